@@ -1,0 +1,3 @@
+#include "core/vis_kestrun.h"
+
+void VIS_CDECL VisConfig(winampVisModule*) {}

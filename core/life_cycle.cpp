@@ -1,0 +1,7 @@
+#include "core/vis_kestrun.h"
+
+int VIS_CDECL VisInit(winampVisModule*) { return 0; }
+
+int VIS_CDECL VisRender(winampVisModule*) { return 0; }
+
+void VIS_CDECL VisQuit(winampVisModule*) {}

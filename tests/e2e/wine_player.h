@@ -1,0 +1,25 @@
+// Runs the Windows test player with the real DLL under xvfb-run and Wine, for the
+// end-to-end tests. Paths given and returned are host paths; the player sees them on Z:.
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+struct PlayerRun {
+  int exitCode = -1;
+  std::string report;  // the player's standard output
+  std::string errors;  // its standard error
+};
+
+// A fresh folder for one test's plug-in, scenario and files, with the DLL copied into it.
+std::string MakePluginFolder(const std::string& testName);
+// Runs scenarioText with the DLL of pluginFolder.
+PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText);
+// Z:\tmp\x for /tmp/x.
+std::string WinePath(const std::string& hostPath);
+std::string ReadFile(const std::string& path);
+// The lines of a command's standard output.
+std::string CommandOutput(const std::string& command);
+
+}  // namespace e2e

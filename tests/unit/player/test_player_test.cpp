@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/player_messages.h"
+#include "tools/player/test_player.h"
+
+namespace {
+
+using namespace player;
+
+struct PlayerRun {
+  std::ostringstream report;
+  TestPlayer testPlayer{report};
+  Scenario scenario;
+
+  explicit PlayerRun(const std::string& text) {
+    headless::ResetWindows();
+    std::string error;
+    EXPECT_TRUE(ParseScenario(text, &scenario, &error)) << error;
+    EXPECT_TRUE(testPlayer.Load(::testing::TempDir() + "vis_kestrun.dll", &error)) << error;
+  }
+  bool Play() {
+    std::string error;
+    bool ok = testPlayer.Run(scenario, &error);
+    EXPECT_EQ(error, "");
+    return ok;
+  }
+  HWND main() const { return testPlayer.MainWindow(); }
+};
+
+TEST(TestPlayer, ReportsTheHeaderAndModuleAndFillsTheRecord) {
+  PlayerRun run("");
+  const std::string r = run.report.str();
+  for (const char* line : {"header.version=0x101\n", "header.description=Quorvan Analyser v1.0\n",
+                           "header.getModule(1)=nil\n", "header.getModule(-1)=nil\n",
+                           "module.description=Spectrum Analyser and VU meter\n", "module.latencyMs=1\n",
+                           "module.delayMs=25\n", "module.spectrumNch=2\n", "module.waveformNch=2\n",
+                           "module.dataZero=1\n", "module.callbacks=1\n", "module.userData=nil\n"})
+    EXPECT_NE(r.find(line), std::string::npos) << line;
+  winampVisModule* m = run.testPlayer.Module();
+  EXPECT_EQ(m->hwndParent, run.main());
+  char path[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameA(m->hDllInstance, path, MAX_PATH), 0u);
+  EXPECT_EQ(std::string(path), headless::WindowsPath(::testing::TempDir() + "vis_kestrun.dll"));
+}
+
+TEST(TestPlayer, AnswersFromThePlaylistAndThePlayingState) {
+  PlayerRun run(R"(entry file="C:\a.mp3" title="A" rate=44100
+entry file=nil title=nil rate=32000 info=32
+entry file="C:\c.mp3" title="C" rate=11025
+)");
+  ASSERT_TRUE(run.Play());
+  EXPECT_FALSE(IsPlaying(run.main()));
+  EXPECT_EQ(GetPlaylistFile(run.main()), "C:\\a.mp3");
+  EXPECT_EQ(GetPlaylistTitle(run.main()), "A");
+  EXPECT_EQ(GetSampleRate(run.main()), 44100) << "answered as 44 kHz";
+
+  Scenario next;
+  std::string error;
+  ASSERT_TRUE(ParseScenario("play\nnext\n", &next, &error));
+  next.playlist = run.scenario.playlist;
+  ASSERT_TRUE(run.testPlayer.Run(next, &error)) << error;
+  EXPECT_TRUE(IsPlaying(run.main()));
+  EXPECT_EQ(GetPlaylistFile(run.main()), "") << "nil";
+  EXPECT_EQ(GetPlaylistTitle(run.main()), "");
+  EXPECT_EQ(GetSampleRate(run.main()), 32);
+}
+
+TEST(TestPlayer, PausedAndOddPlayingAnswersAreNotPlaying) {
+  struct Case { const char* steps; bool want; };
+  const Case cases[] = {{"play", true}, {"pause", false}, {"stop", false}, {"answer playing=2", false},
+                        {"answer playing=1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    PlayerRun run(std::string("entry file=a title=a\n") + c.steps + "\n");
+    ASSERT_TRUE(run.Play());
+    EXPECT_EQ(IsPlaying(run.main()), c.want);
+  }
+}
+
+TEST(TestPlayer, RendersFillTheRecordFromTheEntry) {
+  PlayerRun run("entry file=a title=a rate=22050 channels=1 seconds=0.1\ninit\nplay\nrender 2\nplay-through\nquit\n");
+  ASSERT_TRUE(run.Play());
+  const std::string r = run.report.str();
+  EXPECT_NE(r.find("init=0\n"), std::string::npos);
+  EXPECT_NE(r.find("quit=done\n"), std::string::npos);
+  EXPECT_NE(r.find("frames=5\n"), std::string::npos) << "0.1 s at 25 ms: 4 frames, plus the one that found the end";
+  EXPECT_EQ(run.testPlayer.Module()->sRate, 22050);
+  EXPECT_EQ(run.testPlayer.Module()->nCh, 1);
+}
+
+TEST(TestPlayer, EmbedFunctionMakesTheFrameUnlessRefused) {
+  PlayerRun run("entry file=a title=a\n");
+  ASSERT_TRUE(run.Play());
+  auto embed = reinterpret_cast<EmbedWindowFunc>(SendMessageA(run.main(), WM_USER, 0, IPC_GET_EMBEDIF));
+  ASSERT_NE(embed, nullptr);
+  embedWindowState state{};
+  state.r = {50, 60, 350, 285};
+  HWND frame = embed(&state);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(state.me, frame);
+  RECT r;
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.left, 50);
+  EXPECT_EQ(r.bottom, 285);
+
+  Scenario refuse;
+  std::string error;
+  ASSERT_TRUE(ParseScenario("answer embed=none\n", &refuse, &error));
+  ASSERT_TRUE(run.testPlayer.Run(refuse, &error));
+  EXPECT_EQ(SendMessageA(run.main(), WM_USER, 0, IPC_GET_EMBEDIF), 0);
+}
+
+}  // namespace

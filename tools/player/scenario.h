@@ -1,0 +1,49 @@
+// The test player's scenario: a playlist of entries and a list of steps, read from a
+// small text form (one step per line, "#" starts a comment):
+//
+//   entry file="C:\Music\a.mp3" title="Artist - Song" rate=44100 channels=2 source=synth seconds=2
+//   entry file=nil title=nil info=44 source=raw:frames.bin     # nil: the player answers 0
+//   entry file="b.wav" title="B" source=wav:b.wav
+//   init | config | quit                   the callbacks
+//   play | pause | stop                    the playing answer becomes 1, 3 or 0
+//   answer playing=N | listpos=N | embed=none
+//   next                                   the playlist moves on one entry
+//   render N                               N Render calls
+//   play-through                           Render until the current entry's frames end
+//   screenshot PATH                        the display window as a PNG
+//
+// Texts in double quotes may hold blanks; a value is taken as it stands otherwise.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace player {
+
+struct Entry {
+  std::optional<std::string> file;   // nullopt: the player answers nil
+  std::optional<std::string> title;
+  int rate = 44100;                   // sRate of the module record
+  int channels = 2;                   // nCh of the module record
+  std::optional<int> info;            // the raw answer to IPC_GETINFO; default from rate
+  std::string source = "synth";       // synth, wav:PATH or raw:PATH
+  double seconds = 1.0;               // length of a synthesized track
+};
+
+struct Step {
+  std::string verb;                   // init, config, quit, play, pause, stop, answer, next, render, ...
+  std::string key;                    // answer: playing, listpos, embed
+  std::string text;                   // answer value, screenshot path
+  long long count = 0;                // render count, answer number
+};
+
+struct Scenario {
+  std::vector<Entry> playlist;
+  std::vector<Step> steps;
+};
+
+// Reads a scenario; on a line it cannot take, returns false with the line's number and why.
+bool ParseScenario(const std::string& text, Scenario* scenario, std::string* error);
+
+}  // namespace player

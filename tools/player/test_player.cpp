@@ -1,0 +1,222 @@
+#include "tools/player/test_player.h"
+
+#include <cstring>
+
+namespace player {
+namespace {
+
+const char kMainClass[] = "KestrunTestPlayer";
+const char kFrameClass[] = "KestrunTestFrame";
+TestPlayer* current = nullptr;  // for the embed function, which the plug-in calls without context
+
+LRESULT CALLBACK FrameWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+bool registerClass(const char* name, WNDPROC proc) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = PlayerInstance();
+  wc.lpszClassName = name;
+  return RegisterClassA(&wc) != 0;
+}
+
+// The player answers some sample rates in kHz.
+int defaultInfoAnswer(int rate) {
+  switch (rate) {
+    case 8000: return 8;
+    case 11025: return 11;
+    case 22050: return 22;
+    case 44100: return 44;
+    case 48000: return 48;
+    default: return rate;
+  }
+}
+
+bool allZero(const unsigned char* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+TestPlayer::TestPlayer(std::ostream& report) : report_(report) { current = this; }
+
+TestPlayer::~TestPlayer() {
+  if (mainWindow_) DestroyWindow(mainWindow_);
+  UnregisterClassA(kMainClass, PlayerInstance());
+  UnregisterClassA(kFrameClass, PlayerInstance());
+  UnloadPlugin(&plugin_);
+  if (current == this) current = nullptr;
+}
+
+bool TestPlayer::Load(const std::string& pluginPath, std::string* error) {
+  if (!LoadPlugin(pluginPath, &plugin_, error)) return false;
+  winampVisHeader* header = plugin_.getHeader();
+  if (!header) {
+    *error = "winampVisGetHeader gave nil";
+    return false;
+  }
+  report_ << "header.version=0x" << std::hex << header->version << std::dec << "\n";
+  report_ << "header.description=" << (header->description ? header->description : "(nil)") << "\n";
+  module_ = header->getModule ? header->getModule(0) : nullptr;
+  for (int index : {1, -1})
+    report_ << "header.getModule(" << index << ")=" << (header->getModule(index) ? "module" : "nil") << "\n";
+  if (!module_) {
+    *error = "getModule(0) gave nil";
+    return false;
+  }
+  ReportModule();
+
+  if (!registerClass(kMainClass, MainWindowProc) || !registerClass(kFrameClass, FrameWindowProc)) {
+    *error = "cannot register the player's window classes";
+    return false;
+  }
+  mainWindow_ = CreateWindowExA(0, kMainClass, "Test player", WS_OVERLAPPEDWINDOW, 0, 0, 400, 120, nullptr,
+                                nullptr, PlayerInstance(), nullptr);
+  if (!mainWindow_) {
+    *error = "cannot create the player's main window";
+    return false;
+  }
+  SetWindowLongPtrA(mainWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  module_->hwndParent = mainWindow_;
+  module_->hDllInstance = plugin_.instance;
+  return true;
+}
+
+void TestPlayer::ReportModule() {
+  const winampVisModule& m = *module_;
+  report_ << "module.description=" << (m.description ? m.description : "(nil)") << "\n"
+          << "module.latencyMs=" << m.latencyMs << "\n"
+          << "module.delayMs=" << m.delayMs << "\n"
+          << "module.spectrumNch=" << m.spectrumNch << "\n"
+          << "module.waveformNch=" << m.waveformNch << "\n"
+          << "module.dataZero="
+          << (allZero(&m.spectrumData[0][0], sizeof m.spectrumData) && allZero(&m.waveformData[0][0], sizeof m.waveformData))
+          << "\n"
+          << "module.callbacks=" << (m.Config && m.Init && m.Render && m.Quit) << "\n"
+          << "module.userData=" << (m.userData ? "set" : "nil") << "\n";
+}
+
+bool TestPlayer::Run(const Scenario& scenario, std::string* error) {
+  scenario_ = &scenario;
+  position_ = 0;
+  if (!StartEntry(error)) return false;
+  for (const auto& step : scenario.steps)
+    if (!Step(step, error)) return false;
+  report_ << "frames=" << frames_ << "\n";
+  for (const auto& [id, count] : asked_) report_ << "asked." << id << "=" << count << "\n";
+  return true;
+}
+
+bool TestPlayer::Step(const player::Step& step, std::string* error) {
+  const std::string& verb = step.verb;
+  if (verb == "init") {
+    report_ << "init=" << module_->Init(module_) << "\n";
+  } else if (verb == "config") {
+    module_->Config(module_);
+    report_ << "config=done\n";
+  } else if (verb == "quit") {
+    module_->Quit(module_);
+    report_ << "quit=done\n";
+  } else if (verb == "play" || verb == "pause" || verb == "stop") {
+    playingAnswer_ = verb == "play" ? 1 : verb == "pause" ? 3 : 0;
+  } else if (verb == "answer") {
+    if (step.key == "playing") playingAnswer_ = static_cast<int>(step.count);
+    if (step.key == "listpos") {
+      listPosOverridden_ = true;
+      listPosAnswer_ = static_cast<int>(step.count);
+    }
+    if (step.key == "embed") embedAvailable_ = false;
+  } else if (verb == "next") {
+    ++position_;
+    if (!StartEntry(error)) return false;
+  } else if (verb == "render") {
+    for (long long i = 0; i < step.count; ++i) RenderFrame();
+  } else if (verb == "play-through") {
+    while (RenderFrame()) {
+    }
+  }
+  PumpMessages();
+  return true;
+}
+
+const Entry* TestPlayer::EntryAt(long long position) const {
+  if (!scenario_ || position < 0 || position >= static_cast<long long>(scenario_->playlist.size())) return nullptr;
+  return &scenario_->playlist[static_cast<std::size_t>(position)];
+}
+
+bool TestPlayer::StartEntry(std::string* error) {
+  source_.reset();
+  const Entry* entry = EntryAt(position_);
+  if (!entry) return true;
+  const std::string& s = entry->source;
+  if (s == "synth") source_ = MakeSynthSource(entry->rate, entry->channels, entry->seconds);
+  else if (s.rfind("wav:", 0) == 0) source_ = MakeWavSource(s.substr(4), error);
+  else if (s.rfind("raw:", 0) == 0) source_ = MakeRawSource(s.substr(4), error);
+  else *error = "unknown source '" + s + "'";
+  return source_ != nullptr;
+}
+
+// One Render call with the next frame of the current entry; silence once it has ended.
+// Returns whether the entry still had a frame.
+bool TestPlayer::RenderFrame() {
+  const Entry* entry = EntryAt(position_);
+  Frame frame;
+  bool had = source_ && source_->Next(module_->delayMs, &frame);
+  if (entry && (!had || entry->source == "synth")) {
+    frame.channels = entry->channels;
+    frame.sampleRate = entry->rate;
+  }
+  module_->sRate = frame.sampleRate;
+  module_->nCh = frame.channels;
+  std::memcpy(module_->spectrumData, frame.spectrum, sizeof frame.spectrum);
+  std::memcpy(module_->waveformData, frame.waveform, sizeof frame.waveform);
+  module_->Render(module_);
+  ++frames_;
+  PumpMessages();
+  return had;
+}
+
+void TestPlayer::PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+LRESULT TestPlayer::Answer(WPARAM wParam, LPARAM id) {
+  ++asked_[id];
+  const Entry* entry = EntryAt(position_);
+  switch (id) {
+    case IPC_ISPLAYING: return playingAnswer_;
+    case IPC_GETLISTPOS: return listPosOverridden_ ? listPosAnswer_ : static_cast<LRESULT>(position_);
+    case IPC_GETINFO: return entry ? entry->info.value_or(defaultInfoAnswer(entry->rate)) : 0;
+    case IPC_GETPLAYLISTFILE:
+    case IPC_GETPLAYLISTTITLE: {
+      const Entry* asked = EntryAt(static_cast<long long>(static_cast<int>(wParam)));
+      const auto& text = !asked ? std::nullopt : id == IPC_GETPLAYLISTFILE ? asked->file : asked->title;
+      return text ? reinterpret_cast<LRESULT>(text->c_str()) : 0;
+    }
+    case IPC_GET_EMBEDIF: return embedAvailable_ ? reinterpret_cast<LRESULT>(&EmbedFrame) : 0;
+    default: return 0;
+  }
+}
+
+LRESULT CALLBACK TestPlayer::MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TestPlayer*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (msg == WM_USER && self) return self->Answer(wParam, lParam);
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+HWND VIS_CDECL TestPlayer::EmbedFrame(embedWindowState* state) {
+  if (!current || !state) return nullptr;
+  const RECT& r = state->r;
+  state->me = CreateWindowExA(0, kFrameClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, r.left, r.top,
+                              r.right - r.left, r.bottom - r.top, nullptr, nullptr, PlayerInstance(), nullptr);
+  return state->me;
+}
+
+}  // namespace player
