@@ -19,21 +19,25 @@ struct TRounded {
   int LeadPower;
 };
 
-constexpr std::uint32_t kTenPow7 = 10000000;
+constexpr std::uint32_t kTenPow8 = 100000000;
 
 // Rounds to 15 significant digits, the sixteenth deciding from 5 up. A carry into a new
 // power of ten simply gives that power (999999999999999.5 becomes 1E15), and the form
 // follows the rounded value.
 TRounded RoundTo15(TLeadingDigits leading) {
-  std::uint64_t digits = (leading.Digits + 5) / 10;
+  // One 64-bit division, the rest in 32 bits: the 32-bit build calls a library routine
+  // for each 64-bit one. high holds the first eight digits, rest the next eight with the
+  // rounding half added at the last.
+  const std::uint64_t halfAdded = leading.Digits + 5;
+  std::uint32_t high = static_cast<std::uint32_t>(halfAdded / kTenPow8);
+  const std::uint32_t rest = static_cast<std::uint32_t>(halfAdded) - high * kTenPow8;
   int leadPower = leading.Exponent;
-  if (digits == kSixteenDigits) {
-    digits /= 10;
+  if (high == kTenPow8) {
+    high = kTenPow8 / 10;
     ++leadPower;
   }
-  const std::uint32_t high = static_cast<std::uint32_t>(digits / kTenPow7);
-  const std::uint32_t low = static_cast<std::uint32_t>(digits - std::uint64_t{high} * kTenPow7);
-  const TCharWords chars{EightDigitChars(high), EightDigitChars(low * 10)};
+  // The sixteenth digit's place becomes a zero.
+  const TCharWords chars{EightDigitChars(high), EightDigitChars(rest / 10 * 10)};
   return {chars, CountBeforeTrailingZeros(chars), leadPower};
 }
 
