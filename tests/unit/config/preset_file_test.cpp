@@ -260,6 +260,14 @@ TEST_F(PresetFile, SaveIntoAMissingFolderIsError103) {
   }
 }
 
+// A preset file that opens but takes no byte: the failed write is judged by the result,
+// not reported, and the dialog is told to change nothing.
+TEST_F(PresetFile, FailedWriteIntoAnOpenFileIsNotReported) {
+  std::filesystem::create_symlink("/dev/full", path);
+  EXPECT_FALSE(save("Bass"));
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST(InOutErrorText, CodesWithTextsOfTheirOwn) {
   struct Case {
     int code;
