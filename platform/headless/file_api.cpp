@@ -80,7 +80,9 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD
   }
   std::string path = headless::HostPath(name);
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool exists = stat(path.c_str(), &st) == 0;
+  // Windows opens no read-only file for writing, even for an administrator.
+  if (exists && (S_ISDIR(st.st_mode) || ((access & GENERIC_WRITE) && !(st.st_mode & S_IWUSR)))) {
     fail(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }

@@ -1,0 +1,203 @@
+#include "config/preset_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "config/dialog_error.h"
+
+namespace {
+
+constexpr DWORD kRecordSize = sizeof(TBandPreset);
+const char kFileName[] = "\\Kestrun.bands";
+const char kUserDefined[] = "User defined";
+
+// A typed file of 196-byte records with the run-time library's accumulated input/output
+// result: the first failing step sets it, and every step after it is skipped, so a
+// failed open or read never leads to a write. Other processes may read and write it too.
+class TPresetRecordFile {
+ public:
+  TPresetRecordFile(const std::string& path, DWORD disposition)
+      : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (handle_ == INVALID_HANDLE_VALUE) fail(GetLastError());
+  }
+  ~TPresetRecordFile() {
+    if (isOpen()) CloseHandle(handle_);
+  }
+  TPresetRecordFile(const TPresetRecordFile&) = delete;
+  TPresetRecordFile& operator=(const TPresetRecordFile&) = delete;
+
+  int Result() const { return result_; }
+
+  // The end is the last whole record: a partial tail is never read.
+  bool Eof() {
+    DWORD records = 0;
+    return !wholeRecords(&records) || position_ >= records;
+  }
+
+  bool Read(TBandPreset* record) {
+    DWORD done = 0;
+    if (!ready()) return false;
+    if (!ReadFile(handle_, record, kRecordSize, &done, nullptr)) return fail(GetLastError());
+    if (done != kRecordSize) return fail(kInOutEndOfFile);
+    ++position_;
+    return true;
+  }
+
+  void Seek(DWORD record) {
+    if (!ready()) return;
+    if (SetFilePointer(handle_, static_cast<LONG>(record * kRecordSize), nullptr, FILE_BEGIN) ==
+        INVALID_SET_FILE_POINTER)
+      fail(GetLastError());
+    else
+      position_ = record;
+  }
+
+  // After the last whole record, so that an append writes over a partial tail.
+  void SeekEnd() {
+    DWORD records = 0;
+    if (wholeRecords(&records)) Seek(records);
+  }
+
+  void Write(const TBandPreset& record) {
+    DWORD done = 0;
+    if (!ready()) return;
+    if (!WriteFile(handle_, &record, kRecordSize, &done, nullptr)) fail(GetLastError());
+    else if (done != kRecordSize) fail(kInOutDiskFull);
+    else ++position_;
+  }
+
+  DWORD Position() const { return position_; }
+
+  // Closing is checked on its own: a file that never opened fails with "file not open".
+  void Close() {
+    if (!isOpen()) throw EInOutError(kInOutFileNotOpen);
+    HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(handle)) throw EInOutError(static_cast<int>(GetLastError()));
+  }
+
+ private:
+  bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool wholeRecords(DWORD* records) {
+    if (!ready()) return false;
+    DWORD high = 0;
+    SetLastError(ERROR_SUCCESS);
+    DWORD size = GetFileSize(handle_, &high);
+    if (size == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS) return fail(GetLastError());
+    *records = high ? 0xFFFFFFFF / kRecordSize : size / kRecordSize;
+    return true;
+  }
+  bool ready() {
+    if (!isOpen()) fail(kInOutFileNotOpen);
+    return result_ == 0;
+  }
+  bool fail(DWORD code) {
+    if (result_ == 0) result_ = code ? static_cast<int>(code) : kInOutFileNotOpen;
+    return false;
+  }
+
+  HANDLE handle_;
+  DWORD position_ = 0;
+  int result_ = 0;
+};
+
+TBandPreset namedRecord(const std::string& text, bool deleted) {
+  TBandPreset record;
+  std::memset(&record, 0, sizeof record);
+  record.Deleted = deleted ? 1 : 0;
+  record.Name.Length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), kPresetNameLength));
+  std::memcpy(record.Name.Chars, text.data(), record.Name.Length);
+  return record;
+}
+
+bool inUse(const TBandPreset& record) { return record.Deleted != 1; }
+
+// The writers' scan: the first record in use with the same name, letter case counting.
+// Leaves the file just after it; false at the end of the file or at a failing step.
+bool findInUse(TPresetRecordFile& file, const std::string& name) {
+  TBandPreset record;
+  while (!file.Eof()) {
+    if (!file.Read(&record)) return false;
+    if (inUse(record) && PresetName(record) == name) return true;
+  }
+  return false;
+}
+
+bool askYes(HWND owner, const std::string& text, const char* caption, UINT icon) {
+  return MessageBoxA(owner, text.c_str(), caption, icon | MB_YESNO) == IDYES;
+}
+
+// The writers' course in an existing file: a match is written over once confirmed (any
+// answer but Yes changes nothing); without one the record is appended if asked. True
+// when the file was closed with a zero input/output result and no question was declined.
+bool writeOverMatch(const std::string& pluginDir, const TBandPreset& record, bool appendWithoutMatch,
+                    const std::function<bool()>& confirmed) {
+  TPresetRecordFile file(PresetFilePath(pluginDir), OPEN_EXISTING);
+  const bool matched = findInUse(file, PresetName(record));
+  if (matched && !confirmed()) {
+    file.Close();
+    return false;
+  }
+  if (matched) file.Seek(file.Position() - 1);
+  else if (appendWithoutMatch) file.SeekEnd();
+  if (matched || appendWithoutMatch) file.Write(record);
+  file.Close();
+  return file.Result() == 0;
+}
+
+}  // namespace
+
+std::string PresetFilePath(const std::string& pluginDir) { return pluginDir + kFileName; }
+
+bool PresetFileExists(const std::string& pluginDir) {
+  DWORD attributes = GetFileAttributesA(PresetFilePath(pluginDir).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string PresetName(const TBandPreset& preset) {
+  return std::string(preset.Name.Chars, std::min<std::size_t>(preset.Name.Length, kPresetNameLength));
+}
+
+// The reading rules: a missing file is no error; the first failing step ends the reading,
+// the file is closed, and the step's error is raised (a failed open, whose close fails
+// too, raises "file not open").
+void ReadPresets(const std::string& pluginDir, const PresetVisitor& visit) {
+  if (!PresetFileExists(pluginDir)) return;
+  TPresetRecordFile file(PresetFilePath(pluginDir), OPEN_EXISTING);
+  TBandPreset record;
+  bool stop = false;
+  while (!stop && !file.Eof() && file.Read(&record)) stop = inUse(record) && visit(record);
+  const int result = file.Result();
+  file.Close();
+  if (result != 0) throw EInOutError(result);
+}
+
+bool SavePreset(HWND owner, const std::string& pluginDir, const std::string& text, int nBands,
+                const TBandTable& table) {
+  if (text == kUserDefined) {
+    MessageBoxA(owner, "Please select a preset name.", "Info", MB_ICONINFORMATION | MB_OK);
+    return false;
+  }
+  TBandPreset record = namedRecord(text, false);
+  record.NBands = nBands;
+  record.BandTable = table;
+  if (!PresetFileExists(pluginDir)) {
+    // Made only when missing: a file that appeared meanwhile is not truncated.
+    TPresetRecordFile file(PresetFilePath(pluginDir), CREATE_NEW);
+    file.Write(record);
+    file.Close();
+    return file.Result() == 0;
+  }
+  return writeOverMatch(pluginDir, record, true, [&] {
+    return askYes(owner, "The preset \"" + text + "\" already exists.\n\rShall I overwrite it?", "Warning",
+                  MB_ICONWARNING);
+  });
+}
+
+bool DeletePreset(HWND owner, const std::string& pluginDir, const std::string& text) {
+  if (!PresetFileExists(pluginDir)) return false;
+  return writeOverMatch(pluginDir, namedRecord(text, true), false, [&] {
+    return askYes(owner, "Are you sure you want to delete the preset \"" + text + "\" ?", "Confirm", MB_ICONQUESTION);
+  });
+}
