@@ -114,12 +114,21 @@ void TControl::RaiseClick() {
 
 void TControl::UserClick() {
   if (!enabled_ || !Showing()) return;
+  UserPressKey();
+  UserMouseUp();
+}
+
+void TControl::UserPressKey() {
+  if (!enabled_ || !Showing()) return;
   Dispatch(*this, [this] {
     if (CanTakeFocus())
       if (TForm* form = Form()) form->FocusControl(static_cast<TWinControl*>(this));
     UserPress();
-    if (OnMouseUp) OnMouseUp(this, mbLeft, 0, bounds_.Width / 2, bounds_.Height / 2);
   });
+}
+
+void TControl::UserMouseUp() {
+  if (OnMouseUp) Dispatch(*this, [this] { OnMouseUp(this, mbLeft, 0, bounds_.Width / 2, bounds_.Height / 2); });
 }
 
 bool TWinControl::CanFocusNow() const {

@@ -89,6 +89,8 @@ class TControl : public TComponent {
   TForm* Form() const;
   const TRect& Bounds() const { return bounds_; }
   void SetBounds(int left, int top, int width, int height);
+  // Where the system put the control (a page within its page control): no sync back.
+  void SetBoundsSilently(int left, int top, int width, int height) { bounds_ = {left, top, width, height}; }
 
   const std::string& Caption() const { return text_; }
   void SetCaption(const std::string& text) { SetText(text); }
@@ -110,9 +112,12 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   TMouseEvent OnMouseUp;
 
-  // A mouse click as the user makes it: the focus moves first where the control takes it,
-  // then the control's own click, then the release of the button.
+  // A mouse click as the user makes it: UserPressKey, then the release of the button.
   void UserClick();
+  // A press that is no mouse click (the space bar, or the system's own notification of a
+  // click): the focus moves first where the control takes it, then the control's click.
+  void UserPressKey();
+  void UserMouseUp();
 
   virtual bool CanTakeFocus() const { return false; }
   Peer* GetPeer() const { return peer_.get(); }

@@ -97,6 +97,7 @@ class TGroupBox : public TWinControl {
 class TRadioGroup : public TGroupBox {
  public:
   TRadioGroup(TComponent* owner, TWinControl* parent) : TGroupBox(owner, parent), Items(this) {}
+  bool CanTakeFocus() const override { return true; }  // through its items
   TStrings Items;
   int Columns = 1;
   int ItemIndex() const { return itemIndex_; }
