@@ -159,8 +159,13 @@ class WinPeer : public Peer {
       buttonProc = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonSubclassProc)));
     if (auto* group = dynamic_cast<TRadioGroup*>(&control_)) createRadioItems(*group, parent, at);
+    // Frames under the controls they hold, pages over their tab control.
+    bool inGroup = control_.Parent() && !isContainer(control_.Parent());
     if (dynamic_cast<TGroupBox*>(&control_)) SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    if (dynamic_cast<TTabSheet*>(&control_)) SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (inGroup || dynamic_cast<TTabSheet*>(&control_))
+      SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Narrow tabs, so that all six of the dialog fit in one row.
+    if (dynamic_cast<TPageControl*>(&control_)) SendMessageA(hwnd_, TCM_SETPADDING, 0, MAKELPARAM(4, 3));
     for (Aspect a : {Aspect::Font, Aspect::Items, Aspect::Text, Aspect::ItemIndex, Aspect::Checked, Aspect::Enabled,
                      Aspect::Bounds, Aspect::Hint, Aspect::Tabs, Aspect::Visible})
       Sync(a);

@@ -115,8 +115,12 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
   if (verb == "init") {
     report_ << "init=" << module_->Init(module_) << "\n";
   } else if (verb == "config") {
+    ui_.Arm(report_);
     module_->Config(module_);
+    ui_.Finish();
     report_ << "config=done\n";
+  } else if (verb == "ui") {
+    ui_.Queue({step.key, step.text, step.count});
   } else if (verb == "quit") {
     module_->Quit(module_);
     report_ << "quit=done\n";
