@@ -73,8 +73,8 @@ TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
   for (int page = 0; page < 6; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     Picture p = readPng((fs::path(folder) / ("page" + std::to_string(page) + ".png")).string());
-    EXPECT_GE(p.width, 392);
-    EXPECT_GE(p.height, 319);
+    EXPECT_EQ(p.width, 392);
+    EXPECT_EQ(p.height, 319);
   }
 
   // The About page: white, the logo, the title line under it and the link under that.

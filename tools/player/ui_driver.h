@@ -3,7 +3,7 @@
 // tick of a timer on the player's thread, so the dialog's own modal loop carries them:
 //
 //   ui select-page N     click the N-th tab of the dialog's page control (0 first)
-//   ui screenshot PATH   the dialog as it shows on the screen, as a PNG
+//   ui screenshot PATH   the dialog's client area as it shows on the screen, as a PNG
 //   ui esc | ui close    press Esc, or the caption's close box
 //
 // Each action reports one line "ui.ACTION=..."; after Config, "ui.dialog=gone" or "open".

@@ -22,11 +22,13 @@ UINT_PTR timer = 0;
 
 HWND dialog() { return FindWindowA(nullptr, kDialogCaption); }
 
-// The screen's pixels under the window, as the user sees them.
+// The screen's pixels under the window's client area, as the user sees them (the frame
+// is left out: without a window manager nobody draws it).
 bool saveScreenshot(HWND window, const std::string& path) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT r;
-  GetWindowRect(window, &r);
+  GetClientRect(window, &r);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
   int w = r.right - r.left, h = r.bottom - r.top;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);

@@ -141,6 +141,18 @@ TEST(FormLayout, EveryControlHasItsKindPageTextHintAndInitialState) {
   }
 }
 
+TEST(FormLayout, TheAboutLabelsHaveTheirOwnFonts) {
+  TConfigDialog d(nullptr);
+  EXPECT_EQ(d.Label40->Font().Height, 15);
+  EXPECT_EQ(d.Label40->Font().Style, static_cast<unsigned>(fsBold));
+  EXPECT_EQ(d.Label40->Font().Color, clWindowText);
+  EXPECT_EQ(d.Label41->Font().Height, 13);
+  EXPECT_EQ(d.Label41->Font().Color, clBlue);
+  EXPECT_EQ(d.Label41->Cursor, TCursor::HandPoint);
+  EXPECT_EQ(d.Label41->Alignment, TAlignment::Center);
+  EXPECT_EQ(d.edFactor->Font().Height, 11) << "other controls take the form's font";
+}
+
 TEST(FormLayout, ListsHoldTheirEntries) {
   TConfigDialog d(nullptr);
   for (TComboBox* counts : {d.cmBxNBands, d.cmBxNBandsBasic}) {
