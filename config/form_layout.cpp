@@ -88,13 +88,13 @@ std::vector<ControlSpec> makeLayout() {
   // Band Span.
   l.push_back(at(K::Label, "Label19", "tshtBands", 8, 6, 90, 13).Text("Number of bands"));
   l.push_back(at(K::ComboList, "cmBxNBands", "tshtBands", 8, 21, 64, 21).Items(counts()).State(9).OnChange("cmBxNBandsChange"));
-  l.push_back(at(K::Label, "Label1", "tshtBands", 96, 6, 90, 13).Text("Band Layout"));
-  l.push_back(at(K::ComboBox, "cmBxBandLayout", "tshtBands", 96, 21, 170, 21)
+  l.push_back(at(K::Label, "Label1", "tshtBands", 104, 6, 90, 13).Text("Band Layout"));
+  l.push_back(at(K::ComboBox, "cmBxBandLayout", "tshtBands", 104, 21, 170, 21)
                   .Items({"Log Scale", "Linear Scale", "Mel Scale"}).State(-1).Text("User defined").MaxLength(30)
                   .Hint("Select preset").OnChange("cmBxBandLayoutChange"));
-  l.push_back(at(K::SpeedButton, "sbtnSavePreset", "tshtBands", 272, 20, 23, 22)
+  l.push_back(at(K::SpeedButton, "sbtnSavePreset", "tshtBands", 280, 20, 23, 22)
                   .Hint("Save this preset (current name will be used)").Glyph("save").OnClick("sbtnSavePresetClick"));
-  l.push_back(at(K::SpeedButton, "sbtnDeletePreset", "tshtBands", 297, 20, 23, 22)
+  l.push_back(at(K::SpeedButton, "sbtnDeletePreset", "tshtBands", 305, 20, 23, 22)
                   .Hint("Delete current preset").Glyph("delete").OnClick("sbtnDeletePresetClick"));
   l.push_back(switchButton("sbtnBasicMode", "tshtBands"));
   l.push_back(at(K::Label, "Label18", "tshtBands", 8, 50, 190, 13).Text("Maximum frequency for current track:"));

@@ -92,4 +92,13 @@ TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
   EXPECT_GT(about.count(logoBottom + 38, logoBottom + 60, linkBlue), 40) << "the link";
 }
 
+TEST(DialogUnderWine, TheCloseBoxClosesTheDialog) {
+  installTahoma();
+  std::string folder = e2e::MakePluginFolder("dialog_close");
+  e2e::PlayerRun run = e2e::RunPlayer(folder, "ui close\nconfig\nconfig\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* line : {"ui.close=pressed\n", "ui.dialog=gone\n", "ui.auto-close=1\nui.dialog=gone\nconfig=done\n"})
+    EXPECT_NE(run.report.find(line), std::string::npos) << line << "in:\n" << run.report;
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 //   ui esc | ui close    press Esc, or the caption's close box
 //
 // Each action reports one line "ui.ACTION=..."; after Config, "ui.dialog=gone" or "open".
+// A dialog left open with nothing to do is closed ("ui.auto-close=1"), so that a scenario
+// without ui steps can still run config.
 #pragma once
 
 #include <ostream>

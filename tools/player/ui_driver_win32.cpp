@@ -16,7 +16,9 @@ namespace {
 
 const char kDialogCaption[] = "Configuration";
 constexpr UINT kTickMs = 150;
-constexpr int kGiveUpTicks = 200;  // an open dialog with nothing left to do is closed after 30 s
+// A dialog still open when nothing is left to do is closed with its close box: at once
+// when the scenario queued nothing, else after 3 s.
+constexpr int kGiveUpTicks = 20;
 UiDriver* armed = nullptr;
 UINT_PTR timer = 0;
 
@@ -78,8 +80,9 @@ void UiDriver::Tick() {
   if (!window || !IsWindowVisible(window)) return;
   if (next_ < actions_.size()) {
     Run(actions_[next_++]);
-  } else if (++idleTicks_ == kGiveUpTicks) {
-    *report_ << "ui.timeout=1\n";
+  } else if (idleTicks_ < kGiveUpTicks && (actions_.empty() || ++idleTicks_ == kGiveUpTicks)) {
+    idleTicks_ = kGiveUpTicks;
+    *report_ << "ui.auto-close=1\n";
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
 }
