@@ -1,3 +1,6 @@
+#include <deque>
+#include <memory>
+
 #include "forms/backend.h"
 #include "forms/headless.h"
 
@@ -69,6 +72,16 @@ void FillGradientV(TControl& control, TColor top, TColor bottom) {
 namespace headless_ui {
 
 void SetModalDriver(std::function<void(TForm&)> driver) { state().driver = std::move(driver); }
+
+void AnswerMessageBoxes(std::vector<int> answers) {
+  auto queue = std::make_shared<std::deque<int>>(answers.begin(), answers.end());
+  ::headless::SetMessageBoxHandler([queue](const ::headless::MessageBoxCall&) {
+    if (queue->empty()) return IDOK;
+    int answer = queue->front();
+    queue->pop_front();
+    return answer;
+  });
+}
 const std::vector<GradientFill>& GradientFills() { return state().fills; }
 void ClearGradientFills() { state().fills.clear(); }
 

@@ -33,7 +33,7 @@ HINSTANCE moduleInstance() {
 
 COLORREF resolve(TColor c) { return IsSystemColor(c) ? GetSysColor(static_cast<int>(c & 0xFF)) : c; }
 
-// Solid brushes by colour, kept while a form is open.
+// Solid brushes and fonts, made once and kept for the library's life.
 HBRUSH brushFor(TColor c) {
   static std::map<TColor, HBRUSH> brushes;
   if (IsSystemColor(c)) return GetSysColorBrush(static_cast<int>(c & 0xFF));
@@ -239,11 +239,9 @@ class WinPeer : public Peer {
   Kind windowKind() const {
     const DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
     const TControl* c = &control_;
-    if (auto* form = dynamic_cast<const TForm*>(c)) {
-      std::ignore = form;
+    if (dynamic_cast<const TForm*>(c))
       return {kFormClass, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | DS_MODALFRAME,
               WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT};
-    }
     if (isContainer(c)) return {kContainerClass, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     if (auto* label = dynamic_cast<const TLabel*>(c)) {
       DWORD align = label->Alignment == TAlignment::Center ? SS_CENTER : label->WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;

@@ -14,6 +14,11 @@ namespace forms::headless_ui {
 // set closes the form with its close box.
 void SetModalDriver(std::function<void(TForm&)> driver);
 
+// The user's answers to the next message boxes, in order (IDYES, IDNO, ...); once they
+// are used up every box is answered IDOK. Each box's text stays readable through
+// ::headless::MessageBoxes().
+void AnswerMessageBoxes(std::vector<int> answers);
+
 struct GradientFill {
   TControl* control;
   TRect rect;

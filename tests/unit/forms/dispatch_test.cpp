@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "forms/forms.h"
+#include "forms/headless.h"
 #include "platform/platform.h"
 
 namespace {
@@ -63,6 +64,24 @@ TEST(Dispatch, AnErrorInANestedEventEndsTheOuterHandlerAndIsShownOnce) {
   button->OnClick = [](TObject*) {};
   button->UserClick();
   EXPECT_EQ(::headless::MessageBoxes().size(), 1u) << "the form goes on";
+}
+
+TEST(Dispatch, HandlersGetTheUsersAnswersInOrder) {
+  ::headless::ClearMessageBoxes();
+  headless_ui::AnswerMessageBoxes({IDYES, IDNO});
+  TForm form(nullptr);
+  auto* button = new TBitBtn(&form, &form);
+  std::vector<int> answers;
+  button->OnClick = [&](TObject*) {
+    for (const char* question : {"Overwrite?", "Delete?", "Sure?"})
+      answers.push_back(MessageBoxA(form.Handle(), question, "Confirm", MB_YESNO));
+  };
+  form.Show();
+  button->UserClick();
+  EXPECT_EQ(answers, (std::vector<int>{IDYES, IDNO, IDOK}));
+  ASSERT_EQ(::headless::MessageBoxes().size(), 3u);
+  EXPECT_EQ(::headless::MessageBoxes()[1].text, "Delete?");
+  ::headless::SetMessageBoxHandler(nullptr);
 }
 
 }  // namespace
