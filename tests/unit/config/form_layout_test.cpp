@@ -10,14 +10,10 @@ namespace {
 
 using namespace forms;
 
-// The page (or the form) a control stands on.
+// The page of PageControl1 (or the form) a control stands on.
 std::string pageOf(const TControl* c) {
-  for (; c; c = c->Parent())
-    if (dynamic_cast<const TTabSheet*>(c) && !dynamic_cast<const TTabSheet*>(c->Parent()->Parent())) {
-      const TControl* outer = c;
-      while (outer->Parent() && outer->Parent()->Name() != "PageControl1") outer = outer->Parent();
-      return outer->Name();
-    }
+  for (; c->Parent(); c = c->Parent())
+    if (c->Parent()->Name() == "PageControl1") return c->Name();
   return "ConfigDialog";
 }
 
