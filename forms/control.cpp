@@ -45,6 +45,7 @@ TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), 
 }
 
 TControl::~TControl() {
+  if (TForm* form = Form()) form->ForgetControl(this);
   peer_.reset();
   if (parent_) {
     auto& siblings = parent_->controls_;

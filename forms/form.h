@@ -33,6 +33,10 @@ class TForm : public TWinControl {
   void FocusControl(TWinControl* control);
   // Where the focus goes when the form shows: the first control in creation order that takes it.
   void SelectFirst();
+  // A control that goes takes the focus with it.
+  void ForgetControl(const TControl* control) {
+    if (active_ == control) active_ = nullptr;
+  }
 
   // Runs one user action; see Dispatch in control.h. Nested calls run inside the outer one.
   void Dispatch(const std::function<void()>& fn);

@@ -13,6 +13,12 @@ TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl)
   if (!pageControl_->active_) pageControl_->SetActivePage(this);
 }
 
+TTabSheet::~TTabSheet() {
+  auto& pages = pageControl_->pages_;
+  pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+  if (pageControl_->active_ == this) pageControl_->active_ = nullptr;
+}
+
 int TTabSheet::PageIndex() const {
   const auto& pages = pageControl_->pages_;
   return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());

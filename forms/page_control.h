@@ -31,6 +31,7 @@ class TPageControl : public TWinControl {
 class TTabSheet : public TWinControl {
  public:
   TTabSheet(TComponent* owner, TPageControl* pageControl);
+  ~TTabSheet() override;
   bool CanTakeFocus() const override { return false; }
   TPageControl* PageControl() const { return pageControl_; }
   int PageIndex() const;

@@ -143,6 +143,14 @@ TEST(Components, LookupByNameIgnoresLetterCase) {
   EXPECT_EQ(form.FindComponent(""), nullptr);
 }
 
+TEST(Components, FreeingTheFocusedControlLeavesNoFocus) {
+  Fixture f;
+  delete f.edit;
+  EXPECT_EQ(f.form.ActiveControl(), nullptr);
+  f.other->UserFocus();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"enter other"}));
+}
+
 TEST(Components, FreeingAControlTakesItOutOfItsOwnerAndParent) {
   TForm form(nullptr);
   auto* group = new TGroupBox(&form, &form);
@@ -151,6 +159,17 @@ TEST(Components, FreeingAControlTakesItOutOfItsOwnerAndParent) {
   delete box;
   EXPECT_EQ(form.FindComponent("box"), nullptr);
   EXPECT_TRUE(group->Controls().empty());
+}
+
+TEST(PageControl, AFreedPageLeavesItsPageControl) {
+  TForm form(nullptr);
+  auto* pages = new TPageControl(&form, &form);
+  auto* first = new TTabSheet(&form, pages);
+  auto* second = new TTabSheet(&form, pages);
+  delete first;
+  EXPECT_EQ(pages->PageCount(), 1);
+  EXPECT_EQ(pages->Pages(0), second);
+  EXPECT_EQ(pages->ActivePage(), nullptr);
 }
 
 TEST(PageControl, ActivePageShowsItselfEachTimeItComesIntoView) {
