@@ -33,8 +33,13 @@ struct TLiveSettings {
   TBandTable BandTable{};
 };
 
+constexpr int kDefaultTargetRate = 40;
+
 extern TLiveSettings LiveSettings;
 extern bool SettingsLoaded;
 
 void LoadSettings(winampVisModule* module);
 void SaveSettings(winampVisModule* module);
+
+// The player's frame delay in milliseconds for a frame rate.
+int FrameDelay(int targetRate);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
@@ -179,6 +180,21 @@ DWORD GetFileAttributesA(LPCSTR name) {
 
 BOOL DeleteFileA(LPCSTR name) {
   return name && unlink(headless::HostPath(name).c_str()) == 0 ? TRUE : fail(errorFromErrno(errno));
+}
+
+// Within one file system, as the system only moves a file within its folder.
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+  if (!from || !to) return fail(ERROR_INVALID_PARAMETER);
+  if (std::strlen(from) >= static_cast<std::size_t>(MAX_PATH) || std::strlen(to) >= static_cast<std::size_t>(MAX_PATH))
+    return fail(ERROR_FILENAME_EXCED_RANGE);
+  std::string target = headless::HostPath(to);
+  struct stat st {};
+  if (stat(target.c_str(), &st) == 0) {
+    if (!(flags & MOVEFILE_REPLACE_EXISTING)) return fail(ERROR_ALREADY_EXISTS);
+    // Windows replaces no read-only file, even for an administrator.
+    if (!(st.st_mode & S_IWUSR)) return fail(ERROR_ACCESS_DENIED);
+  }
+  return rename(headless::HostPath(from).c_str(), target.c_str()) == 0 ? TRUE : fail(errorFromErrno(errno));
 }
 
 BOOL CreateDirectoryA(LPCSTR name, SECURITY_ATTRIBUTES*) {

@@ -114,6 +114,8 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
   const std::string& verb = step.verb;
   if (verb == "init") {
     report_ << "init=" << module_->Init(module_) << "\n";
+    report_ << "init.latencyMs=" << module_->latencyMs << "\n"
+            << "init.delayMs=" << module_->delayMs << "\n";
   } else if (verb == "config") {
     ui_.Arm(report_);
     module_->Config(module_);

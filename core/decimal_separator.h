@@ -1,0 +1,5 @@
+// The regional decimal separator of the system, asked of the platform each time, for the
+// settings file and the track files alike. The number texts take it as an argument.
+#pragma once
+
+char DecimalSeparator();
