@@ -241,6 +241,7 @@ TEST(FormLayout, TheAboutTabIsPresentInBothModes) {
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), d.TabSheet6), tabs.end());
     EXPECT_TRUE(d.TabSheet6->TabVisible());
   }
+  BasicMode = false;
 }
 
 }  // namespace
