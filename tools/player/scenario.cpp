@@ -77,7 +77,21 @@ bool parseEntry(const std::vector<std::string>& words, Entry* entry, std::string
   return true;
 }
 
+// ui ACTION [ARGUMENT]: an action on the configuration dialog (see ui_driver.h).
+bool parseUiStep(const std::vector<std::string>& words, Step* step, std::string* error) {
+  step->verb = words[0];
+  step->key = words.size() > 1 ? words[1] : "";
+  bool withNumber = step->key == "select-page", withText = step->key == "screenshot";
+  bool bare = step->key == "esc" || step->key == "close";
+  bool ok = (bare && words.size() == 2) || ((withNumber || withText) && words.size() == 3);
+  if (ok && withNumber) ok = toInteger(words[2], &step->count) && step->count >= 0;
+  if (ok && withText) step->text = words[2];
+  if (!ok) *error = "cannot take the ui step '" + (words.size() > 1 ? words[1] : std::string()) + "'";
+  return ok;
+}
+
 bool parseStep(const std::vector<std::string>& words, Step* step, std::string* error) {
+  if (words[0] == "ui") return parseUiStep(words, step, error);
   static const std::map<std::string, std::size_t> arity = {
       {"init", 1}, {"config", 1}, {"quit", 1}, {"play", 1}, {"pause", 1}, {"stop", 1}, {"next", 1},
       {"play-through", 1}, {"render", 2}, {"screenshot", 2}, {"answer", 2}};

@@ -11,6 +11,8 @@
 //   render N                               N Render calls
 //   play-through                           Render until the current entry's frames end
 //   screenshot PATH                        the display window as a PNG
+//   ui select-page N | ui screenshot PATH | ui esc | ui close
+//                                          queued for the next config (tools/player/ui_driver.h)
 //
 // Texts in double quotes may hold blanks; a value is taken as it stands otherwise.
 #pragma once

@@ -117,8 +117,12 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
     report_ << "init.latencyMs=" << module_->latencyMs << "\n"
             << "init.delayMs=" << module_->delayMs << "\n";
   } else if (verb == "config") {
+    ui_.Arm(report_);
     module_->Config(module_);
+    ui_.Finish();
     report_ << "config=done\n";
+  } else if (verb == "ui") {
+    ui_.Queue({step.key, step.text, step.count});
   } else if (verb == "quit") {
     module_->Quit(module_);
     report_ << "quit=done\n";

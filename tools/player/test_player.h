@@ -13,6 +13,7 @@
 #include "tools/player/frame_source.h"
 #include "tools/player/plugin_loader.h"
 #include "tools/player/scenario.h"
+#include "tools/player/ui_driver.h"
 
 namespace player {
 
@@ -54,6 +55,7 @@ class TestPlayer {
   std::unique_ptr<FrameSource> source_;
   std::map<LPARAM, long long> asked_;
   long long frames_ = 0;
+  UiDriver ui_;
 };
 
 }  // namespace player

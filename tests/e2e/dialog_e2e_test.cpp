@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "tests/e2e/wine_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The dialog's Tahoma: Wine's own, where the system has it, in the prefix's font folder.
+void installTahoma() {
+  fs::path fonts = fs::path(KESTRUN_WINE_PREFIX) / "drive_c" / "windows" / "Fonts";
+  for (const char* name : {"tahoma.ttf", "tahomabd.ttf"}) {
+    fs::path from = fs::path("/usr/share/wine/fonts") / name;
+    if (fs::exists(from) && fs::exists(fonts) && !fs::exists(fonts / name)) fs::copy_file(from, fonts / name);
+  }
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[3 * (static_cast<std::size_t>(y) * width + x)]; }
+  // Pixels of the rows [top, bottom) that meet the test.
+  template <typename Test>
+  int count(int top, int bottom, Test test) const {
+    int n = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
+      for (int x = 0; x < width; ++x) n += test(at(x, y));
+    return n;
+  }
+};
+
+Picture readPng(const std::string& path) {
+  Picture p;
+  int components = 0;
+  if (unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &components, 3)) {
+    p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 3);
+    stbi_image_free(data);
+  }
+  return p;
+}
+
+bool white(const unsigned char* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
+bool nightBlue(const unsigned char* p) { return p[2] > p[0] + 20 && p[0] < 60 && p[2] < 120; }
+bool ink(const unsigned char* p) { return p[0] < 90 && p[1] < 90 && p[2] < 90; }
+bool linkBlue(const unsigned char* p) { return p[2] > 120 && p[2] > p[0] + 60 && p[2] > p[1] + 60; }
+bool notWhite(const unsigned char* p) { return !white(p); }
+
+TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
+  installTahoma();
+  std::string folder = e2e::MakePluginFolder("dialog");
+  std::string scenario = "entry file=\"C:\\Music\\a.mp3\" title=\"A\" seconds=0.1\n";
+  for (int page = 0; page < 6; ++page) {
+    std::string png = (fs::path(folder) / ("page" + std::to_string(page) + ".png")).string();
+    scenario += "ui select-page " + std::to_string(page) + "\nui screenshot \"" + e2e::WinePath(png) + "\"\n";
+  }
+  scenario += "ui esc\nconfig\nquit\n";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (int page = 0; page < 6; ++page)
+    EXPECT_NE(run.report.find("ui.select-page=" + std::to_string(page) + "\n"), std::string::npos) << run.report;
+  for (const char* line : {"ui.esc=pressed\n", "ui.dialog=gone\n", "config=done\n", "quit=done\n"})
+    EXPECT_NE(run.report.find(line), std::string::npos) << line << "in:\n" << run.report;
+  EXPECT_EQ(run.report.find("ui.left="), std::string::npos) << run.report;
+
+  for (int page = 0; page < 6; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    Picture p = readPng((fs::path(folder) / ("page" + std::to_string(page) + ".png")).string());
+    EXPECT_EQ(p.width, 392);
+    EXPECT_EQ(p.height, 319);
+  }
+
+  // The About page: white, the logo, the title line under it and the link under that.
+  Picture about = readPng((fs::path(folder) / "page5.png").string());
+  ASSERT_GT(about.width, 0);
+  // The logo: from the first row of its night-blue ground down the rows that are not white.
+  int logoTop = 0;
+  while (logoTop < about.height && about.count(logoTop, logoTop + 1, nightBlue) < 60) ++logoTop;
+  ASSERT_LT(logoTop, about.height) << "no logo";
+  int logoBottom = logoTop;
+  while (logoBottom + 1 < about.height && about.count(logoBottom + 1, logoBottom + 2, notWhite) > 100) ++logoBottom;
+  EXPECT_NEAR(logoBottom - logoTop + 1, 113, 3) << "the logo fills its box's height";
+  EXPECT_GT(about.count(0, about.height, white), about.width * about.height / 3) << "the page is white";
+  EXPECT_GT(about.count(logoBottom + 12, logoBottom + 36, ink), 150) << "the title line";
+  EXPECT_GT(about.count(logoBottom + 38, logoBottom + 60, linkBlue), 40) << "the link";
+}
+
+TEST(DialogUnderWine, TheCloseBoxClosesTheDialog) {
+  installTahoma();
+  std::string folder = e2e::MakePluginFolder("dialog_close");
+  e2e::PlayerRun run = e2e::RunPlayer(folder, "ui close\nconfig\nconfig\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* line : {"ui.close=pressed\n", "ui.dialog=gone\n", "ui.auto-close=1\nui.dialog=gone\nconfig=done\n"})
+    EXPECT_NE(run.report.find(line), std::string::npos) << line << "in:\n" << run.report;
+}
+
+}  // namespace
