@@ -202,8 +202,10 @@ LRESULT TestPlayer::Answer(WPARAM wParam, LPARAM id) {
     case IPC_GETINFO: return entry ? entry->info.value_or(defaultInfoAnswer(entry->rate)) : 0;
     case IPC_GETPLAYLISTFILE:
     case IPC_GETPLAYLISTTITLE: {
+      // The text must stay readable after the answer: point into the playlist itself.
       const Entry* asked = EntryAt(static_cast<long long>(static_cast<int>(wParam)));
-      const auto& text = !asked ? std::nullopt : id == IPC_GETPLAYLISTFILE ? asked->file : asked->title;
+      if (!asked) return 0;
+      const std::optional<std::string>& text = id == IPC_GETPLAYLISTFILE ? asked->file : asked->title;
       return text ? reinterpret_cast<LRESULT>(text->c_str()) : 0;
     }
     case IPC_GET_EMBEDIF: return embedAvailable_ ? reinterpret_cast<LRESULT>(&EmbedFrame) : 0;
