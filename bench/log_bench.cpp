@@ -54,22 +54,22 @@ void BM_RawWrite(benchmark::State& state) {
 
 // Arguments: NumericFormat, 0 integers and 1 floating point. Each raw write follows the
 // finishing whose byte count it repeats.
-BENCHMARK(BM_FinishLog)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawWrite)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FinishLog)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawWrite)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinishLog)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_RawWrite)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_FinishLog)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_RawWrite)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Keeps the real time of each run and prints finishing over raw write per format.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const char* arg : {"0", "1"}) {
-      std::string suffix = std::string("/") + arg + "/real_time";
+      const std::string suffix = std::string("/") + arg;
       double finish = times_["BM_FinishLog" + suffix], raw = times_["BM_RawWrite" + suffix];
       std::printf("%s numbers: finishing %.1f ms, raw write %.1f ms of %.1f MB, ratio %.2f\n",
                   *arg == '0' ? "integer" : "floating-point", finish, raw,

@@ -43,15 +43,26 @@ std::string bandList(const THeader& header) {
 
 constexpr std::size_t kMaxRowText = kMaxBands * (kMaxNumberText + 2);
 
+// The two value forms as types, so that the loops over millions of values call the
+// formatter directly. Row and VU values are never rounded: integers are cut towards zero.
+struct TruncatedText {
+  std::size_t operator()(float value, char* out) const { return FormatInteger(Truncate(value), out); }
+};
+struct GeneralText {
+  char separator;
+  std::size_t operator()(float value, char* out) const { return FormatGeneralFloat(value, separator, out); }
+};
+
 // One channel's values of one frame, joined by ", ".
-std::size_t composeRow(const float* values, int count, int step, TNumberFormat format, char* out) {
+template <typename Text>
+std::size_t composeRow(const float* values, int count, int step, Text text, char* out) {
   char* p = out;
   for (int b = 0; b < count; ++b) {
     if (b > 0) {
       *p++ = ',';
       *p++ = ' ';
     }
-    p += FormatValue(values[b * step], format, p);
+    p += text(values[b * step], p);
   }
   return static_cast<std::size_t>(p - out);
 }
@@ -131,17 +142,17 @@ std::string ArrayOpening(const TFileForm& form, const char* key) {
   return std::string(form.ItemStart) + key + form.ArrayOpen;
 }
 
-// Row and VU values are never rounded: integers are cut towards zero.
 std::size_t FormatValue(float value, TNumberFormat format, char* out) {
-  return format.Integer ? FormatInteger(Truncate(value), out) : FormatGeneralFloat(value, format.Separator, out);
+  return format.Integer ? TruncatedText{}(value, out) : GeneralText{format.Separator}(value, out);
 }
+
+namespace {
 
 // Per-channel stereo interleaves left and right per band, so each channel reads every
 // second value; a trailing part of a frame is never read.
-bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat format, TChannelFiles left,
+template <typename Text>
+bool writeBandRows(const std::vector<float>& history, int n, Text text, TChannelFiles left,
                    const TChannelFiles* right) {
-  const int n = usedBands(nBands);
-  if (n == 0) return true;
   const int channels = right ? 2 : 1;
   const std::size_t stride = static_cast<std::size_t>(n) * channels;
   const std::size_t frames = history.size() / stride;
@@ -151,9 +162,9 @@ bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat 
   for (std::size_t k = 0; k < frames; ++k) {
     const float* frame = history.data() + k * stride;
     const bool last = k + 1 == frames;
-    const std::string_view l(leftRow, composeRow(frame, n, channels, format, leftRow));
-    const std::string_view r = right ? std::string_view(rightRow, composeRow(frame + 1, n, 2, format, rightRow))
-                                     : std::string_view();
+    const std::string_view l(leftRow, composeRow(frame, n, channels, text, leftRow));
+    const std::string_view r =
+        right ? std::string_view(rightRow, composeRow(frame + 1, n, 2, text, rightRow)) : std::string_view();
     if (!writeRow(left.Plain, kPlainForm, l, brackets, last)) return false;
     if (right && !writeRow(right->Plain, kPlainForm, r, brackets, last)) return false;
     if (!writeRow(left.Flash, kFlashForm, l, brackets, last)) return false;
@@ -162,9 +173,8 @@ bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat 
   return true;
 }
 
-bool WriteValueList(TFileWriter& file, const std::vector<float>& values, std::string_view prefix,
-                    std::string_view suffix, TNumberFormat format) {
-  if (!file.Write(prefix)) return false;
+template <typename Text>
+bool writeValues(TFileWriter& file, const std::vector<float>& values, Text text) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     char* p = file.Reserve(kMaxNumberText + 2);
     if (!p) return false;
@@ -173,8 +183,26 @@ bool WriteValueList(TFileWriter& file, const std::vector<float>& values, std::st
       p[length++] = ',';
       p[length++] = ' ';
     }
-    length += FormatValue(values[i], format, p + length);
+    length += text(values[i], p + length);
     file.Commit(length);
   }
-  return file.Write(suffix);
+  return true;
+}
+
+}  // namespace
+
+bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat format, TChannelFiles left,
+                   const TChannelFiles* right) {
+  const int n = usedBands(nBands);
+  if (n == 0) return true;
+  return format.Integer ? writeBandRows(history, n, TruncatedText{}, left, right)
+                        : writeBandRows(history, n, GeneralText{format.Separator}, left, right);
+}
+
+bool WriteValueList(TFileWriter& file, const std::vector<float>& values, std::string_view prefix,
+                    std::string_view suffix, TNumberFormat format) {
+  if (!file.Write(prefix)) return false;
+  const bool written = format.Integer ? writeValues(file, values, TruncatedText{})
+                                      : writeValues(file, values, GeneralText{format.Separator});
+  return written && file.Write(suffix);
 }
