@@ -21,7 +21,8 @@ extern std::string TrackFile;
 extern int Nyquist;
 
 // Under LogStereo 2 x NBands values per frame, left and right interleaved per band
-// (L0, R0, L1, R1, ...); otherwise NBands per frame.
+// (L0, R0, L1, R1, ...); otherwise NBands per frame. The analysis appends with push_back,
+// so the histories grow in amortised steps; the end of a log gives their memory back.
 extern std::vector<float> BandHistory;
 extern TArrayOfSingle VUHistoryL;
 // Empty unless LogStereo.
