@@ -15,7 +15,3 @@ TLeadingDigits DoubleLeadingDigits(double magnitude) {
   const int exponent = std::atoi(text + 783);
   return {digits, exponent};
 }
-
-TLeadingDigits FloatLeadingDigits(float magnitude) {
-  return DoubleLeadingDigits(magnitude);
-}

@@ -1,106 +1,110 @@
 #include "common/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "common/decimal_digits.h"
 #include "common/leading_digits.h"
 
 namespace {
 
-// A decimal value Digits x 10^Exponent, Digits without trailing zeros.
-struct TDecimal {
-  std::uint64_t Digits;
-  int Exponent;
+// A value rounded to 15 significant digits: all fifteen digit characters (the first
+// nonzero), how many count before the trailing zeros, and the power of ten of the first.
+// The digits are padded so that the layout may move them in fixed blocks of 16.
+struct TRounded {
+  char Digits[32];
+  int Count;
+  int LeadPower;
 };
 
-TDecimal WithoutTrailingZeros(std::uint64_t digits, int exponent) {
-  if (digits == 0) return {0, 0};
-  while (digits % 10 == 0) {
-    digits /= 10;
-    ++exponent;
-  }
-  return {digits, exponent};
-}
+constexpr std::uint32_t kTenPow8 = 100000000;
 
 // Rounds to 15 significant digits, the sixteenth deciding from 5 up. A carry into a new
-// power of ten simply gives that power (999999999999999.5 becomes 1E15).
-TDecimal RoundTo15(TLeadingDigits leading) {
+// power of ten simply gives that power (999999999999999.5 becomes 1E15), and the form
+// follows the rounded value.
+void RoundTo15(TLeadingDigits leading, TRounded* rounded) {
   std::uint64_t digits = leading.Digits / 10;
   if (leading.Digits % 10 >= 5) ++digits;
-  return WithoutTrailingZeros(digits, leading.Exponent - 14);
-}
-
-int CountDigits(std::uint64_t value) {
-  int count = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++count;
+  rounded->LeadPower = leading.Exponent;
+  if (digits == kSixteenDigits) {
+    digits /= 10;
+    ++rounded->LeadPower;
   }
-  return count;
+  const std::uint32_t high = static_cast<std::uint32_t>(digits / kTenPow8);
+  const std::uint32_t low = static_cast<std::uint32_t>(digits - std::uint64_t{high} * kTenPow8);
+  WriteSevenDigits(high, rounded->Digits);
+  WriteEightDigits(low, rounded->Digits + 7);
+  std::memset(rounded->Digits + 15, '0', sizeof rounded->Digits - 15);
+  rounded->Count = low != 0 ? 15 - TrailingDecimalZeros(low) : 7 - TrailingDecimalZeros(high);
 }
 
-char* WriteDigits(std::uint64_t value, char* out) {
-  return std::to_chars(out, out + 20, value).ptr;
-}
-
-char* WriteZeros(int count, char* out) {
-  std::memset(out, '0', static_cast<std::size_t>(count));
-  return out + count;
-}
+// Up to 16 zeros.
+char* WriteZeros(int count, char* out) { return CopyShort("0000000000000000", count, out); }
 
 // Texts for values that the system never produces but a hand-edited file may hold; they
 // read back as "not a number", so the key's default returns.
 std::size_t WriteNonFinite(double value, char* out) {
   const char* text = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
-  const std::size_t length = std::strlen(text);
-  std::memcpy(out, text, length);
-  return length;
+  const int length = static_cast<int>(std::strlen(text));
+  CopyShort(text, length, out);
+  return static_cast<std::size_t>(length);
 }
 
-// digits[0..count) with the separator after the first `integerDigits` of them.
+// digits[0..count) with the separator after the first `integerDigits` of them, if more follow.
 char* WriteSplit(const char* digits, int count, int integerDigits, char separator, char* out) {
-  std::memcpy(out, digits, static_cast<std::size_t>(integerDigits));
-  out += integerDigits;
-  if (count > integerDigits) {
-    *out++ = separator;
-    std::memcpy(out, digits + integerDigits, static_cast<std::size_t>(count - integerDigits));
-    out += count - integerDigits;
-  }
-  return out;
+  out = CopyShort(digits, integerDigits, out);
+  if (count == integerDigits) return out;
+  *out++ = separator;
+  return CopyShort(digits + integerDigits, count - integerDigits, out);
 }
 
-// The general layout of a rounded nonzero value; `leadPower` is the power of ten of its
-// first digit.
-char* WriteGeneralLayout(TDecimal value, char separator, char* out) {
-  char digits[20] = {};
-  const int count = static_cast<int>(WriteDigits(value.Digits, digits) - digits);
-  const int leadPower = value.Exponent + count - 1;
-  if (leadPower >= 15 || leadPower < -4) {
-    out = WriteSplit(digits, count, 1, separator, out);
-    *out++ = 'E';
-    return std::to_chars(out, out + 8, leadPower).ptr;
+char* WriteExponent(int exponent, int minimumDigits, char* out) {
+  if (exponent < 0) *out++ = '-';
+  const std::uint32_t magnitude = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
+  const int zeros = minimumDigits - (magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1);
+  if (zeros > 0) out = WriteZeros(zeros, out);
+  return WriteUnsigned32(magnitude, out);
+}
+
+// The general layout into a scratch buffer with room to spare: every move is a fixed
+// block of 16, whatever the length, so that the hot path does not branch on it.
+char* WriteGeneralLayout(const TRounded& value, char separator, char* scratch) {
+  const int lead = value.LeadPower;
+  const int count = value.Count;
+  if (lead >= 15 || lead < -4) {
+    scratch[0] = value.Digits[0];
+    scratch[1] = separator;
+    std::memcpy(scratch + 2, value.Digits + 1, 16);
+    scratch += count == 1 ? 1 : count + 1;
+    *scratch++ = 'E';
+    return WriteExponent(lead, 1, scratch);
   }
-  if (leadPower < 0) {
-    *out++ = '0';
-    *out++ = separator;
-    out = WriteZeros(-leadPower - 1, out);
-    std::memcpy(out, digits, static_cast<std::size_t>(count));
-    return out + count;
+  if (lead < 0) {
+    scratch[0] = '0';
+    scratch[1] = separator;
+    std::memcpy(scratch + 2, "000", 3);
+    std::memcpy(scratch + 1 - lead, value.Digits, 16);
+    return scratch + 1 - lead + count;
   }
-  if (count <= leadPower + 1) {
-    std::memcpy(out, digits, static_cast<std::size_t>(count));
-    return WriteZeros(leadPower + 1 - count, out + count);
-  }
-  return WriteSplit(digits, count, leadPower + 1, separator, out);
+  std::memcpy(scratch, value.Digits, 16);
+  if (count <= lead + 1) return scratch + lead + 1;
+  scratch[lead + 1] = separator;
+  std::memcpy(scratch + lead + 2, value.Digits + lead + 1, 16);
+  return scratch + count + 1;
 }
 
 std::size_t FormatGeneralDigits(bool negative, TLeadingDigits leading, char separator,
                                 char* out) {
-  char* const start = out;
-  if (negative) *out++ = '-';
-  return static_cast<std::size_t>(WriteGeneralLayout(RoundTo15(leading), separator, out) - start);
+  TRounded rounded;
+  RoundTo15(leading, &rounded);
+  char scratch[48];
+  char* end = scratch;
+  if (negative) *end++ = '-';
+  end = WriteGeneralLayout(rounded, separator, end);
+  const int length = static_cast<int>(end - scratch);
+  CopyShort(scratch, length, out);
+  return static_cast<std::size_t>(length);
 }
 
 std::size_t WriteZero(char* out) {
@@ -144,7 +148,13 @@ std::size_t FormatGeneralFloat(float value, char separator, char* out) {
 }
 
 std::size_t FormatInteger(std::int64_t value, char* out) {
-  return static_cast<std::size_t>(std::to_chars(out, out + 20, value).ptr - out);
+  char* end = out;
+  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+  if (value < 0) {
+    *end++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  return static_cast<std::size_t>(WriteUnsigned(magnitude, end) - out);
 }
 
 std::string FormatInteger(std::int64_t value) {
@@ -164,7 +174,13 @@ std::int64_t RoundHalfEven(double value) {
 
 std::int64_t RoundHalfAwayFromZero(double value) { return Saturate(std::round(value)); }
 
-std::int64_t Truncate(double value) { return Saturate(std::trunc(value)); }
+// The conversion truncates by itself; only values beyond its range need care. The 32-bit
+// conversion first: the 32-bit build has no single instruction for the 64-bit one.
+std::int64_t Truncate(double value) {
+  if (value < 2147483648.0 && value > -2147483649.0) return static_cast<std::int32_t>(value);
+  if (value < kTwoPow63 && value >= -kTwoPow63) return static_cast<std::int64_t>(value);
+  return Saturate(value);
+}
 
 // Rounded once, half away from zero, on the exact value: at the third decimal or the
 // fifth significant digit, whichever keeps fewer digits. A value that rounds to zero has
@@ -176,32 +192,28 @@ std::string FormatThreeDecimals(double value, char separator) {
   if (value != 0) leading = DoubleLeadingDigits(std::fabs(value));
   const int integerDigits = leading.Exponent >= 0 ? leading.Exponent + 1 : 0;
   const int decimals = integerDigits > 2 ? 5 - integerDigits : 3;
-  const int kept = integerDigits + decimals + (leading.Exponent < 0 ? leading.Exponent + 1 : 0);
-  std::uint64_t rounded = 0;
+  const int kept = leading.Exponent + 1 + decimals;  // significant digits
+  std::uint32_t rounded = 0;  // in units of 10^-decimals
   if (kept >= 0) {
-    rounded = leading.Digits / PowerOfTen(16 - kept);
-    if (leading.Digits / PowerOfTen(15 - kept) % 10 >= 5) ++rounded;
+    const std::uint64_t withNext = leading.Digits / PowerOfTen(15 - kept);
+    rounded = static_cast<std::uint32_t>(withNext / 10 + (withNext % 10 >= 5 ? 1 : 0));
   }
-  const int power = leading.Exponent - kept + 1;  // of the last kept digit
   char* out = text;
   if (value < 0 && rounded != 0) *out++ = '-';
-  if (rounded != 0 && power + CountDigits(rounded) > 5) {
-    const TDecimal shown = WithoutTrailingZeros(rounded, power);
-    char digits[20] = {};
-    const int count = static_cast<int>(WriteDigits(shown.Digits, digits) - digits);
+  if (decimals < 0 || rounded >= PowerOfTen(5 + decimals)) {
+    char digits[32];
+    int count = static_cast<int>(WriteUnsigned32(rounded, digits) - digits);
+    const int exponent = count - 1 - decimals;
+    while (digits[count - 1] == '0') --count;
     out = WriteSplit(digits, count, 1, separator, out);
     *out++ = 'E';
-    const int exponent = shown.Exponent + count - 1;
-    out = WriteZeros(exponent < 10 ? 2 : exponent < 100 ? 1 : 0, out);
-    out = std::to_chars(out, out + 4, exponent).ptr;
-    return std::string(text, static_cast<std::size_t>(out - text));
+    out = WriteExponent(exponent, 3, out);
+  } else {
+    const std::uint32_t unit = static_cast<std::uint32_t>(PowerOfTen(decimals));
+    out = WriteUnsigned32(rounded / unit, out);
+    *out++ = separator;
+    WriteFixedDigits(rounded % unit, decimals, out);
+    out = WriteZeros(3 - decimals, out + decimals);
   }
-  const std::uint64_t thousandths = rounded * PowerOfTen(power + 3);
-  out = WriteDigits(thousandths / 1000, out);
-  *out++ = separator;
-  char decimalsText[4];
-  std::to_chars(decimalsText, decimalsText + 4, 1000 + thousandths % 1000);
-  std::memcpy(out, decimalsText + 1, 3);
-  out += 3;
   return std::string(text, static_cast<std::size_t>(out - text));
 }
