@@ -47,13 +47,19 @@ void BM_RawWrite(benchmark::State& state) {
   const int numericFormat = static_cast<int>(state.range(0));
   const std::uint64_t bytes = bytesOfFormat()[numericFormat];
   const std::vector<char> piece(TFileWriter::kBufferSize, '7');
-  for (auto _ : state)
-    if (!RawBenchWrite(folder() + "raw.txt", bytes, piece)) state.SkipWithError("the raw write failed");
+  const std::string name = folder() + "raw.txt";
+  for (auto _ : state) {
+    state.PauseTiming();
+    DeleteFileA(name.c_str());
+    state.ResumeTiming();
+    if (!RawBenchWrite(name, bytes, piece)) state.SkipWithError("the raw write failed");
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
 // Arguments: NumericFormat, 0 integers and 1 floating point. Each raw write follows the
-// finishing whose byte count it repeats.
+// finishing whose byte count it repeats. Neither times the emptying of an old file: the
+// log's files are created, and the raw file deleted, outside the timed part.
 BENCHMARK(BM_FinishLog)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_RawWrite)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_FinishLog)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

@@ -15,10 +15,12 @@ namespace {
 
 constexpr int kRepetitions = 5;
 
-template <typename Step>
-double fastestMs(Step step) {
+// The fastest of a few runs of step, each after an untimed prepare; negative on failure.
+template <typename Prepare, typename Step>
+double fastestMs(Prepare prepare, Step step) {
   double best = 1e300;
   for (int i = 0; i < kRepetitions; ++i) {
+    if (!prepare()) return -1;
     auto start = std::chrono::steady_clock::now();
     if (!step()) return -1;
     std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
@@ -36,18 +38,21 @@ int main(int argc, char** argv) {
   winampVisModule module{};
   for (int numericFormat : {0, 1}) {
     SetBenchSettings(folder, numericFormat);
-    double finish = 0;
-    for (int i = 0; i < kRepetitions; ++i) {
-      if (!StartBenchLog(module, track)) return 1;
-      auto start = std::chrono::steady_clock::now();
-      StopLogging(&module);
-      std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-      finish = i == 0 ? took.count() : std::min(finish, took.count());
-    }
+    const double finish = fastestMs([&] { return StartBenchLog(module, track); },
+                                    [&] {
+                                      StopLogging(&module);
+                                      return true;
+                                    });
     const std::uint64_t bytes = BenchOutputBytes();
-    const double raw = fastestMs([&] { return RawBenchWrite(folder + "raw.txt", bytes, piece); });
+    const std::string raw = folder + "raw.txt";
+    const double rawMs = fastestMs([&] {
+                                     DeleteFileA(raw.c_str());
+                                     return true;
+                                   },
+                                   [&] { return RawBenchWrite(raw, bytes, piece); });
+    if (finish < 0 || rawMs < 0) return 1;
     std::printf("%s numbers: finishing %.1f ms, raw write %.1f ms of %.1f MB, ratio %.2f (fastest of %d)\n",
-                numericFormat == 0 ? "integer" : "floating-point", finish, raw, bytes / 1e6, finish / raw,
+                numericFormat == 0 ? "integer" : "floating-point", finish, rawMs, bytes / 1e6, finish / rawMs,
                 kRepetitions);
   }
   PROCESS_MEMORY_COUNTERS memory{};
