@@ -252,7 +252,7 @@ TEST_F(LogTest, TheStartCapturesTheTrackAndFixesTheLayout) {
     EXPECT_EQ(Nyquist, c.nyquist);
     EXPECT_EQ(TrackTitle, "Artist - Song");
     EXPECT_EQ(TrackFile, "C:\\Music\\song.mp3");
-    EXPECT_EQ(BandMaxL + BandMaxR + VUMaxL + VUMaxR, 4.0);
+    for (double maximum : {BandMaxL, BandMaxR, VUMaxL, VUMaxR}) EXPECT_EQ(maximum, 1.0);
     module.nCh = 2;  // the player has moved on: the log keeps its layout
     StopLogging(&module);
     EXPECT_EQ(folder.Files().size(), c.stereo ? 4u : 2u);
