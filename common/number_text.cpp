@@ -4,16 +4,17 @@
 #include <cstring>
 #include <limits>
 
+#include "common/char_words.h"
 #include "common/decimal_digits.h"
 #include "common/leading_digits.h"
 
 namespace {
 
-// A value rounded to 15 significant digits: all fifteen digit characters (the first
-// nonzero), how many count before the trailing zeros, and the power of ten of the first.
-// The digits are padded so that the layout may move them in fixed blocks of 16.
+// A value rounded to 15 significant digits: its fifteen digit characters (the first
+// nonzero, then a '0'), how many come before the trailing zeros, and the power of ten of
+// the first.
 struct TRounded {
-  char Digits[32];
+  TCharWords Chars;
   int Count;
   int LeadPower;
 };
@@ -23,20 +24,21 @@ constexpr std::uint32_t kTenPow8 = 100000000;
 // Rounds to 15 significant digits, the sixteenth deciding from 5 up. A carry into a new
 // power of ten simply gives that power (999999999999999.5 becomes 1E15), and the form
 // follows the rounded value.
-void RoundTo15(TLeadingDigits leading, TRounded* rounded) {
-  std::uint64_t digits = leading.Digits / 10;
-  if (leading.Digits % 10 >= 5) ++digits;
-  rounded->LeadPower = leading.Exponent;
-  if (digits == kSixteenDigits) {
-    digits /= 10;
-    ++rounded->LeadPower;
+TRounded RoundTo15(TLeadingDigits leading) {
+  // One 64-bit division, the rest in 32 bits: the 32-bit build calls a library routine
+  // for each 64-bit one. high holds the first eight digits, rest the next eight with the
+  // rounding half added at the last.
+  const std::uint64_t halfAdded = leading.Digits + 5;
+  std::uint32_t high = static_cast<std::uint32_t>(halfAdded / kTenPow8);
+  const std::uint32_t rest = static_cast<std::uint32_t>(halfAdded) - high * kTenPow8;
+  int leadPower = leading.Exponent;
+  if (high == kTenPow8) {
+    high = kTenPow8 / 10;
+    ++leadPower;
   }
-  const std::uint32_t high = static_cast<std::uint32_t>(digits / kTenPow8);
-  const std::uint32_t low = static_cast<std::uint32_t>(digits - std::uint64_t{high} * kTenPow8);
-  WriteSevenDigits(high, rounded->Digits);
-  WriteEightDigits(low, rounded->Digits + 7);
-  std::memset(rounded->Digits + 15, '0', sizeof rounded->Digits - 15);
-  rounded->Count = low != 0 ? 15 - TrailingDecimalZeros(low) : 7 - TrailingDecimalZeros(high);
+  // The sixteenth digit's place becomes a zero.
+  const TCharWords chars{EightDigitChars(high), EightDigitChars(rest / 10 * 10)};
+  return {chars, CountBeforeTrailingZeros(chars), leadPower};
 }
 
 // Up to 16 zeros.
@@ -67,44 +69,34 @@ char* WriteExponent(int exponent, int minimumDigits, char* out) {
   return WriteUnsigned32(magnitude, out);
 }
 
-// The general layout into a scratch buffer with room to spare: every move is a fixed
-// block of 16, whatever the length, so that the hot path does not branch on it.
-char* WriteGeneralLayout(const TRounded& value, char separator, char* scratch) {
-  const int lead = value.LeadPower;
-  const int count = value.Count;
-  if (lead >= 15 || lead < -4) {
-    scratch[0] = value.Digits[0];
-    scratch[1] = separator;
-    std::memcpy(scratch + 2, value.Digits + 1, 16);
-    scratch += count == 1 ? 1 : count + 1;
-    *scratch++ = 'E';
-    return WriteExponent(lead, 1, scratch);
-  }
-  if (lead < 0) {
-    scratch[0] = '0';
-    scratch[1] = separator;
-    std::memcpy(scratch + 2, "000", 3);
-    std::memcpy(scratch + 1 - lead, value.Digits, 16);
-    return scratch + 1 - lead + count;
-  }
-  std::memcpy(scratch, value.Digits, 16);
-  if (count <= lead + 1) return scratch + lead + 1;
-  scratch[lead + 1] = separator;
-  std::memcpy(scratch + lead + 2, value.Digits + lead + 1, 16);
-  return scratch + count + 1;
+// The digits from `integerDigits` on, after the separator, if any remain.
+char* WriteFraction(const TRounded& value, int integerDigits, char separator, char* out) {
+  if (value.Count <= integerDigits) return out;
+  *out++ = separator;
+  return StoreChars(CharsFrom(value.Chars, integerDigits), value.Count - integerDigits, out);
 }
 
 std::size_t FormatGeneralDigits(bool negative, TLeadingDigits leading, char separator,
                                 char* out) {
-  TRounded rounded;
-  RoundTo15(leading, &rounded);
-  char scratch[48];
-  char* end = scratch;
-  if (negative) *end++ = '-';
-  end = WriteGeneralLayout(rounded, separator, end);
-  const int length = static_cast<int>(end - scratch);
-  CopyShort(scratch, length, out);
-  return static_cast<std::size_t>(length);
+  const TRounded value = RoundTo15(leading);
+  char* const start = out;
+  if (negative) *out++ = '-';
+  const int lead = value.LeadPower;
+  if (lead >= 0 && lead < 15) {
+    out = StoreChars(value.Chars, lead + 1, out);
+    out = WriteFraction(value, lead + 1, separator, out);
+  } else if (lead < 0 && lead >= -4) {
+    *out++ = '0';
+    *out++ = separator;
+    out = WriteZeros(-lead - 1, out);
+    out = StoreChars(value.Chars, value.Count, out);
+  } else {
+    out = StoreChars(value.Chars, 1, out);
+    out = WriteFraction(value, 1, separator, out);
+    *out++ = 'E';
+    out = WriteExponent(lead, 1, out);
+  }
+  return static_cast<std::size_t>(out - start);
 }
 
 std::size_t WriteZero(char* out) {
@@ -196,7 +188,7 @@ std::string FormatThreeDecimals(double value, char separator) {
   std::uint32_t rounded = 0;  // in units of 10^-decimals
   if (kept >= 0) {
     const std::uint64_t withNext = leading.Digits / PowerOfTen(15 - kept);
-    rounded = static_cast<std::uint32_t>(withNext / 10 + (withNext % 10 >= 5 ? 1 : 0));
+    rounded = static_cast<std::uint32_t>((withNext + 5) / 10);
   }
   char* out = text;
   if (value < 0 && rounded != 0) *out++ = '-';
@@ -212,8 +204,8 @@ std::string FormatThreeDecimals(double value, char separator) {
     const std::uint32_t unit = static_cast<std::uint32_t>(PowerOfTen(decimals));
     out = WriteUnsigned32(rounded / unit, out);
     *out++ = separator;
-    WriteFixedDigits(rounded % unit, decimals, out);
-    out = WriteZeros(3 - decimals, out + decimals);
+    WriteThreeDigits(rounded % unit * (1000 / unit), out);
+    out += 3;
   }
   return std::string(text, static_cast<std::size_t>(out - text));
 }

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 
 #include "common/leading_digits.h"
 #include "common/number_text.h"
+#include "tests/unit/common/reference_digits.h"
 
 namespace {
-
-// The exact expansion from the standard library: a float widened to a double has at most
-// 112 significant digits, so 120 digits after the first are all exact.
-TLeadingDigits ReferenceDigits(float magnitude) {
-  char text[160];
-  const auto written = std::to_chars(text, text + sizeof text - 1, static_cast<double>(magnitude),
-                                     std::chars_format::scientific, 120);
-  *written.ptr = '\0';
-  std::uint64_t digits = static_cast<std::uint64_t>(text[0] - '0');
-  for (int i = 2; i <= 16; ++i) digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-  return {digits, std::atoi(text + 123)};
-}
 
 float FromBits(std::uint32_t bits) {
   float value;
@@ -40,7 +27,7 @@ void ExpectBinadeExact(float first, float last) {
     const float value = FromBits(bits);
     const TLeadingDigits want = ReferenceDigits(value);
     const TLeadingDigits got = FloatLeadingDigits(value);
-    if (got.Digits != want.Digits || got.Exponent != want.Exponent) {
+    if (!SameDigits(got, want)) {
       FAIL() << "float bits 0x" << std::hex << bits << std::dec << ": got " << got.Digits << "E"
              << got.Exponent << ", want " << want.Digits << "E" << want.Exponent;
     }
@@ -52,6 +39,8 @@ TEST(FloatLeadingDigits, EveryFloatFrom2048To4096) { ExpectBinadeExact(2048.0f, 
 TEST(FloatLeadingDigits, EveryFloatFromOneToTwo) { ExpectBinadeExact(1.0f, 2.0f); }
 
 TEST(FloatLeadingDigits, EveryFloatOfTheBandSumBinade) { ExpectBinadeExact(2097152.0f, 4194304.0f); }
+
+TEST(FloatLeadingDigits, EveryFloatOfAThousandthsBinade) { ExpectBinadeExact(0x1p-10f, 0x1p-9f); }
 
 TEST(FloatLeadingDigits, EveryFloatAbove1E15Binade) { ExpectBinadeExact(0x1p50f, 0x1p51f); }
 
@@ -66,7 +55,7 @@ TEST(FloatLeadingDigits, RandomBitPatterns) {
     ++checked;
     const TLeadingDigits want = ReferenceDigits(value);
     const TLeadingDigits got = FloatLeadingDigits(value);
-    ASSERT_TRUE(got.Digits == want.Digits && got.Exponent == want.Exponent)
+    ASSERT_TRUE(SameDigits(got, want))
         << "float bits 0x" << std::hex << ToBits(value);
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
 #include <sstream>
 
 #include "core/player_messages.h"
@@ -8,6 +10,17 @@
 namespace {
 
 using namespace player;
+
+// A folder of this test program's own, so that the plug-in's settings file stays out of
+// other tests' way.
+std::string pluginPath() {
+  static const std::string folder = [] {
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("player_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+  }();
+  return folder + "/vis_kestrun.dll";
+}
 
 struct PlayerRun {
   std::ostringstream report;
@@ -18,7 +31,7 @@ struct PlayerRun {
     headless::ResetWindows();
     std::string error;
     EXPECT_TRUE(ParseScenario(text, &scenario, &error)) << error;
-    EXPECT_TRUE(testPlayer.Load(::testing::TempDir() + "vis_kestrun.dll", &error)) << error;
+    EXPECT_TRUE(testPlayer.Load(pluginPath(), &error)) << error;
   }
   bool Play() {
     std::string error;
@@ -42,7 +55,7 @@ TEST(TestPlayer, ReportsTheHeaderAndModuleAndFillsTheRecord) {
   EXPECT_EQ(m->hwndParent, run.main());
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(m->hDllInstance, path, MAX_PATH), 0u);
-  EXPECT_EQ(std::string(path), headless::WindowsPath(::testing::TempDir() + "vis_kestrun.dll"));
+  EXPECT_EQ(std::string(path), headless::WindowsPath(pluginPath()));
 }
 
 TEST(TestPlayer, AnswersFromThePlaylistAndThePlayingState) {
