@@ -39,6 +39,11 @@ int toFd(HANDLE h) {
   return openFiles().count(fd) ? fd : -1;
 }
 
+long long& diskRoom() {
+  static long long room = -1;
+  return room;
+}
+
 bool fail(DWORD error) {
   lastError = error;
   return false;
@@ -61,6 +66,8 @@ std::string WindowsPath(const std::string& hostPath) {
 }
 
 int OpenFileCount() { return static_cast<int>(openFiles().size()); }
+
+void FailWritesAfter(long long bytes) { diskRoom() = bytes; }
 
 }  // namespace headless
 
@@ -113,9 +120,11 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written, v
   int fd = toFd(file);
   if (fd < 0) return fail(ERROR_INVALID_HANDLE);
   const char* p = static_cast<const char*>(buffer);
+  DWORD allowed = toWrite;
+  if (diskRoom() >= 0 && toWrite > diskRoom()) allowed = static_cast<DWORD>(diskRoom());
   DWORD done = 0;
-  while (done < toWrite) {
-    ssize_t n = ::write(fd, p + done, toWrite - done);
+  while (done < allowed) {
+    ssize_t n = ::write(fd, p + done, allowed - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (written) *written = done;
@@ -123,8 +132,9 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written, v
     }
     done += static_cast<DWORD>(n);
   }
+  if (diskRoom() >= 0) diskRoom() -= done;
   if (written) *written = done;
-  return TRUE;
+  return allowed == toWrite ? TRUE : fail(ERROR_DISK_FULL);
 }
 
 BOOL CloseHandle(HANDLE handle) {

@@ -64,5 +64,8 @@ std::string HostPath(const char* windowsPath);
 std::string WindowsPath(const std::string& hostPath);
 // Handles from CreateFileA that are not closed yet: a test's check that nothing is left open.
 int OpenFileCount();
+// A test's full disk: room for `bytes` more written bytes, after which WriteFile fails with
+// ERROR_DISK_FULL; a negative value gives room without end again.
+void FailWritesAfter(long long bytes);
 
 }  // namespace headless
