@@ -106,6 +106,8 @@ class TConfigDialog : public forms::TForm {
   void cmBxNBandsChange(forms::TObject* sender);
   void ed9HExit(forms::TObject* sender);
   void ed9HEnter(forms::TObject* sender);
+  void EnableBandEdits(int n);
+  void ShowBandEdits();
   // The preset file.
   void sbtnSavePresetClick(forms::TObject* sender);
   void sbtnDeletePresetClick(forms::TObject* sender);
