@@ -8,3 +8,4 @@
 #include "platform/headless/window_api.h"
 #include "platform/headless/file_api.h"
 #include "platform/headless/system_api.h"
+#include "platform/headless/gdi_api.h"
