@@ -59,8 +59,7 @@ int TBitmap::BitsPerPixel() const { return layoutOf(format_).bpp; }
 
 // A bitmap whose size or format changes starts black.
 void TBitmap::SetSize(int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  if (width <= 0 || height <= 0) width = height = 0;
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
