@@ -44,6 +44,13 @@ RGBQUAD paletteEntry(const Layout& l, std::uint32_t index) {
   return RGBQUAD{level[2], level[1], level[0], 0};
 }
 
+// Stores of a fixed size, which the compiler turns into plain (and wide) moves.
+template <std::size_t Bytes>
+void fillRows(std::uint8_t* row, std::size_t stride, int rows, int x0, int x1, std::uint32_t value) {
+  for (int y = 0; y < rows; ++y, row += stride)
+    for (int x = x0; x < x1; ++x) std::memcpy(row + Bytes * x, &value, Bytes);
+}
+
 bool sameBytes(std::uint32_t value, int bytes) {
   for (int i = 1; i < bytes; ++i)
     if (((value >> (8 * i)) & 0xFF) != (value & 0xFF)) return false;
@@ -54,8 +61,6 @@ bool sameBytes(std::uint32_t value, int bytes) {
 constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 30;
 
 }  // namespace
-
-int TBitmap::BitsPerPixel() const { return layoutOf(format_).bpp; }
 
 // A bitmap whose size or format changes starts black.
 void TBitmap::SetSize(int width, int height) {
@@ -69,6 +74,7 @@ void TBitmap::SetSize(int width, int height) {
 void TBitmap::SetPixelFormat(TPixelFormat format) {
   if (format == format_) return;
   format_ = format;
+  bpp_ = layoutOf(format).bpp;
   reallocate();
 }
 
@@ -143,29 +149,34 @@ void TBitmap::SetPixelValue(int x, int y, std::uint32_t value) {
   std::memcpy(row + static_cast<std::size_t>(x) * (bpp / 8), &value, bpp / 8);
 }
 
-// Pixels x0 .. x1 - 1 of row y, clipped to the bitmap.
-void TBitmap::FillSpan(int y, int x0, int x1, std::uint32_t value) {
+// Pixels (x0, y0) to (x1 - 1, y1 - 1), clipped to the bitmap.
+void TBitmap::FillBlock(int x0, int y0, int x1, int y1, std::uint32_t value) {
   x0 = std::max(x0, 0);
   x1 = std::min(x1, width_);
-  if (y < 0 || y >= height_ || x0 >= x1) return;
-  const int bpp = BitsPerPixel();
-  if (bpp < 8) {
-    for (int x = x0; x < x1; ++x) SetPixelValue(x, y, value);
-    return;
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  switch (bpp_) {
+    case 8: return fillRows<1>(Row(y0), stride_, y1 - y0, x0, x1, value);
+    case 16: return fillRows<2>(Row(y0), stride_, y1 - y0, x0, x1, value);
+    case 24: return fillRows<3>(Row(y0), stride_, y1 - y0, x0, x1, value);
+    case 32: return fillRows<4>(Row(y0), stride_, y1 - y0, x0, x1, value);
+    default:
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) SetPixelValue(x, y, value);
   }
-  const std::size_t bytes = static_cast<std::size_t>(bpp / 8);
-  std::uint8_t* p = Row(y) + x0 * bytes;
-  const std::size_t total = static_cast<std::size_t>(x1 - x0) * bytes;
-  if (sameBytes(value, static_cast<int>(bytes))) {
-    std::memset(p, static_cast<int>(value & 0xFF), total);
-    return;
-  }
-  std::memcpy(p, &value, bytes);
-  for (std::size_t done = bytes; done < total; done *= 2) std::memcpy(p + done, p, std::min(done, total - done));
 }
 
+// The whole bitmap. White is all ones, and the spare bits of 5-5-5 and of 32 bits carry no
+// colour, so white is one memset in every format, as is any value of one repeated byte.
 void TBitmap::Fill(std::uint32_t value) {
   if (bits_.empty()) return;
+  const bool white = value == Encode(RGB(255, 255, 255));
+  if (white || bpp_ < 8 || sameBytes(value, bpp_ / 8)) {
+    const std::uint32_t bits = white ? 0xFF : bpp_ >= 8 ? value : value * (0xFFu / ((1u << bpp_) - 1));
+    std::memset(bits_.data(), static_cast<int>(bits & 0xFF), bits_.size());
+    return;
+  }
   FillSpan(0, 0, width_, value);
   for (int y = 1; y < height_; ++y) std::memcpy(Row(y), Row(0), stride_);
 }

@@ -28,7 +28,7 @@ class TBitmap {
   int Width() const { return width_; }
   int Height() const { return height_; }
   TPixelFormat PixelFormat() const { return format_; }
-  int BitsPerPixel() const;
+  int BitsPerPixel() const { return bpp_; }
   std::size_t Stride() const { return stride_; }
   std::uint8_t* Row(int y) { return bits_.data() + stride_ * static_cast<std::size_t>(y); }
   const std::uint8_t* Row(int y) const { return bits_.data() + stride_ * static_cast<std::size_t>(y); }
@@ -36,7 +36,8 @@ class TBitmap {
   std::uint32_t Encode(COLORREF colour) const;
   std::uint32_t PixelValue(int x, int y) const;
   void SetPixelValue(int x, int y, std::uint32_t value);
-  void FillSpan(int y, int x0, int x1, std::uint32_t value);
+  void FillBlock(int x0, int y0, int x1, int y1, std::uint32_t value);
+  void FillSpan(int y, int x0, int x1, std::uint32_t value) { FillBlock(x0, y, x1, y + 1, value); }
   void Fill(std::uint32_t value);
   void Draw(HDC dc, int x, int y) const;
 
@@ -49,6 +50,7 @@ class TBitmap {
   int width_ = 0;
   int height_ = 0;
   TPixelFormat format_ = pfDevice;
+  int bpp_ = 32;
   std::size_t stride_ = 0;
   std::vector<std::uint8_t> bits_;
   // BITMAPINFO with room for the largest colour table, or the three masks of 5-6-5.

@@ -1,6 +1,7 @@
 #include "renderer/canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "renderer/bitmap.h"
@@ -8,11 +9,11 @@
 namespace renderer {
 namespace {
 
-// Columns a .. b - 1 of row y, with coordinates of any size.
-void span(TBitmap& bitmap, long long y, long long a, long long b, std::uint32_t value) {
-  if (y < 0 || y >= bitmap.Height()) return;
-  const long long w = bitmap.Width();
-  bitmap.FillSpan(static_cast<int>(y), static_cast<int>(std::clamp(a, 0LL, w)), static_cast<int>(std::clamp(b, 0LL, w)), value);
+int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+// Columns x0 .. x1 - 1 of rows y0 .. y1 - 1, with coordinates of any size.
+void block(TBitmap& bitmap, long long x0, long long y0, long long x1, long long y1, std::uint32_t value) {
+  bitmap.FillBlock(clampToInt(x0), clampToInt(y0), clampToInt(x1), clampToInt(y1), value);
 }
 
 }  // namespace
@@ -27,16 +28,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const long long pw = std::max(Pen.Width, 1);
   const std::uint32_t pen = bitmap_.Encode(Pen.Color);
   const std::uint32_t brush = bitmap_.Encode(Brush.Color);
-  const int top = std::max(y1, 0), bottom = std::min(y2, bitmap_.Height());
-  for (int y = top; y < bottom; ++y) {
-    if (pen == brush || y < y1 + pw || y >= y2 - pw) {
-      span(bitmap_, y, x1, x2, pen);
-      continue;
-    }
-    span(bitmap_, y, x1, x1 + pw, pen);
-    span(bitmap_, y, x1 + pw, x2 - pw, brush);
-    span(bitmap_, y, x2 - pw, x2, pen);
+  if (pen == brush) {
+    block(bitmap_, x1, y1, x2, y2, pen);
+    return;
   }
+  block(bitmap_, x1, y1, x2, y1 + pw, pen);
+  block(bitmap_, x1, std::max<long long>(y1 + pw, y2 - pw), x2, y2, pen);
+  block(bitmap_, x1, y1 + pw, x1 + pw, y2 - pw, pen);
+  block(bitmap_, std::max<long long>(x1 + pw, x2 - pw), y1 + pw, x2, y2 - pw, pen);
+  block(bitmap_, x1 + pw, y1 + pw, x2 - pw, y2 - pw, brush);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -56,7 +56,7 @@ void TCanvas::LineTo(int x, int y) {
   const long long dx = std::llabs(x1 - px), dy = -std::llabs(y1 - py);
   const int sx = px < x1 ? 1 : -1, sy = py < y1 ? 1 : -1;
   for (long long err = dx + dy; px != x1 || py != y1;) {
-    for (long long row = py - pw / 2; row < py - pw / 2 + pw; ++row) span(bitmap_, row, px - pw / 2, px - pw / 2 + pw, pen);
+    block(bitmap_, px - pw / 2, py - pw / 2, px - pw / 2 + pw, py - pw / 2 + pw, pen);
     const long long e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;

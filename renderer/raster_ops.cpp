@@ -72,8 +72,16 @@ bool BitBlt(TBitmap& dest, int x, int y, int width, int height, const TBitmap& s
       std::memmove(d, s, n);
       continue;
     }
-    // The buffer is masked where it lies, byte by byte, which the compiler widens.
-    for (std::size_t k = 0; k < n; ++k) d[k] = static_cast<std::uint8_t>(s[k] & ~d[k]);
+    // The buffer is masked where it lies, eight bytes at a time.
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, s + k, 8);
+      std::memcpy(&b, d + k, 8);
+      b = a & ~b;
+      std::memcpy(d + k, &b, 8);
+    }
+    for (; k < n; ++k) d[k] = static_cast<std::uint8_t>(s[k] & ~d[k]);
   }
   return true;
 }

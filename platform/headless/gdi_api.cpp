@@ -141,6 +141,8 @@ class DibReader {
     if (h.biCompression == BI_BITFIELDS) std::memcpy(masks, table, sizeof masks);
     else if (h.biCompression != BI_RGB) return false;
     for (int i = 0; i < 3; ++i) channels_[i] = channelOf(masks[i]);
+    // 32 bits of 0x00RRGGBB are already surface pixels.
+    trueColour_ = bpp_ == 32 && masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF;
     return true;
   }
 
@@ -151,7 +153,15 @@ class DibReader {
   // Row y counted from the picture's top.
   void Read(int y, int x0, int count, std::uint32_t* out) const {
     const std::uint8_t* row = bits_ + stride_ * static_cast<std::size_t>(topDown_ ? y : height_ - 1 - y);
-    for (int i = 0; i < count; ++i) out[i] = pixel(row, x0 + i);
+    if (!trueColour_) {
+      for (int i = 0; i < count; ++i) out[i] = pixel(row, x0 + i);
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      std::uint32_t v;
+      std::memcpy(&v, row + 4 * static_cast<std::size_t>(x0 + i), 4);
+      out[i] = v & 0xFFFFFF;
+    }
   }
 
  private:
@@ -176,7 +186,13 @@ class DibReader {
       default: break;
     }
     std::uint32_t v = 0;
-    std::memcpy(&v, row + x * (bpp_ / 8), bpp_ / 8);
+    if (bpp_ == 16) {
+      std::uint16_t half;
+      std::memcpy(&half, row + 2 * x, 2);
+      v = half;
+    } else {
+      std::memcpy(&v, row + 4 * x, 4);
+    }
     std::uint32_t out = 0;
     for (const Channel& c : channels_) out = (out << 8) | widen((v >> c.shift) & ((1u << c.bits) - 1), c.bits);
     return out;
@@ -186,6 +202,7 @@ class DibReader {
   int width_ = 0;
   int height_ = 0;
   bool topDown_ = false;
+  bool trueColour_ = false;
   std::size_t stride_ = 0;
   const std::uint8_t* bits_ = nullptr;
   std::vector<std::uint32_t> palette_;

@@ -27,13 +27,15 @@ TEST(Canvas, FillRectFillsTheWholeBitmapWithTheBrush) {
   EXPECT_EQ(test::Art(test::Shown(b)), "...|...");
 }
 
+// A shape from (x1, y1) to (x2, y2) and the picture it leaves.
+struct ShapeCase {
+  int x1, y1, x2, y2, penWidth;
+  const char* want;
+  const char* why;
+};
+
 TEST(Canvas, RectangleHasAPenOutlineAndABrushInteriorWithoutItsRightAndBottomEdges) {
-  struct Case {
-    int x1, y1, x2, y2, penWidth;
-    const char* want;
-    const char* why;
-  };
-  const Case cases[] = {
+  const ShapeCase cases[] = {
       {1, 1, 5, 4, 1, "oooooo|o####o|o#..#o|o####o|oooooo", "outline one pixel wide, column 5 and row 4 left out"},
       {0, 0, 6, 4, 2, "######|######|######|######|oooooo", "a pen two wide fills a rectangle four rows high"},
       {0, 0, 6, 5, 2, "######|######|##..##|######|######", "a pen two wide lies inside the rectangle"},
@@ -54,12 +56,7 @@ TEST(Canvas, RectangleHasAPenOutlineAndABrushInteriorWithoutItsRightAndBottomEdg
 }
 
 TEST(Canvas, LineLeavesOutItsEndPointAndIsAsWideAsThePen) {
-  struct Case {
-    int x0, y0, x1, y1, penWidth;
-    const char* want;
-    const char* why;
-  };
-  const Case cases[] = {
+  const ShapeCase cases[] = {
       {0, 1, 4, 1, 1, ".....|####.|.....|.....", "horizontal"},
       {0, 0, 3, 3, 1, "#....|.#...|..#..|.....", "diagonal"},
       {4, 3, 1, 0, 1, ".....|..#..|...#.|....#", "drawn backwards, from its start"},
@@ -72,8 +69,8 @@ TEST(Canvas, LineLeavesOutItsEndPointAndIsAsWideAsThePen) {
     TBitmap b;
     Ground(b, 5, 4, RGB(255, 255, 255));
     b.Canvas.Pen.Width = c.penWidth;
-    b.Canvas.MoveTo(c.x0, c.y0);
-    b.Canvas.LineTo(c.x1, c.y1);
+    b.Canvas.MoveTo(c.x1, c.y1);
+    b.Canvas.LineTo(c.x2, c.y2);
     EXPECT_EQ(test::Art(test::Shown(b)), c.want);
   }
 }
