@@ -51,6 +51,19 @@ void fillRows(std::uint8_t* row, std::size_t stride, int rows, int x0, int x1, s
     for (int x = x0; x < x1; ++x) std::memcpy(row + Bytes * x, &value, Bytes);
 }
 
+// Bars are a few pixels wide: pairs of 32-bit pixels, with no set-up for wide moves.
+template <>
+void fillRows<4>(std::uint8_t* row, std::size_t stride, int rows, int x0, int x1, std::uint32_t value) {
+  const std::uint64_t pair = value | (static_cast<std::uint64_t>(value) << 32);
+  const int n = x1 - x0;
+  for (int y = 0; y < rows; ++y, row += stride) {
+    std::uint8_t* p = row + 4 * static_cast<std::size_t>(x0);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) std::memcpy(p + 4 * i, &pair, 8);
+    if (i < n) std::memcpy(p + 4 * i, &value, 4);
+  }
+}
+
 bool sameBytes(std::uint32_t value, int bytes) {
   for (int i = 1; i < bytes; ++i)
     if (((value >> (8 * i)) & 0xFF) != (value & 0xFF)) return false;

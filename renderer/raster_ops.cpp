@@ -32,6 +32,20 @@ void gradientRect(TBitmap& bitmap, const TRIVERTEX& a, const TRIVERTEX& b, bool 
 
 std::uint32_t raster(DWORD rop, std::uint32_t src, std::uint32_t dest) { return rop == SRCERASE ? src & ~dest : src; }
 
+// The masking is the renderer's widest pass: where the processor has 32-byte moves it
+// takes them. Returns how many bytes it did.
+__attribute__((target("avx2"))) std::size_t eraseWide(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+  std::size_t k = 0;
+  for (; k + 32 <= n; k += 32)
+    for (std::size_t i = 0; i < 32; ++i) d[k + i] = static_cast<std::uint8_t>(s[k + i] & ~d[k + i]);
+  return k;
+}
+
+bool eraseSupported() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+
 long long lowest(long long a, long long b, long long c) { return std::min(a, std::min(b, c)); }
 long long highest(long long a, long long b, long long c) { return std::max(a, std::max(b, c)); }
 
@@ -72,16 +86,8 @@ bool BitBlt(TBitmap& dest, int x, int y, int width, int height, const TBitmap& s
       std::memmove(d, s, n);
       continue;
     }
-    // The buffer is masked where it lies, eight bytes at a time.
-    std::size_t k = 0;
-    for (; k + 8 <= n; k += 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, s + k, 8);
-      std::memcpy(&b, d + k, 8);
-      b = a & ~b;
-      std::memcpy(d + k, &b, 8);
-    }
-    for (; k < n; ++k) d[k] = static_cast<std::uint8_t>(s[k] & ~d[k]);
+    const std::size_t k = eraseSupported() ? eraseWide(d, s, n) : 0;
+    for (std::size_t i = k; i < n; ++i) d[i] = static_cast<std::uint8_t>(s[i] & ~d[i]);
   }
   return true;
 }

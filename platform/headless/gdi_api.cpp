@@ -119,6 +119,26 @@ Channel channelOf(DWORD mask) {
   return c;
 }
 
+// 32-bit rows to surface pixels, their spare byte cleared; with 32-byte moves where the
+// processor has them, as the renderer's picture passes through here on every paint.
+template <typename = void>
+void copyPixels(const std::uint8_t* row, int count, std::uint32_t* out) {
+  for (int i = 0; i < count; ++i) {
+    std::uint32_t v;
+    std::memcpy(&v, row + 4 * static_cast<std::size_t>(i), 4);
+    out[i] = v & 0xFFFFFF;
+  }
+}
+void copyTrueColour(const std::uint8_t* row, int count, std::uint32_t* out) { copyPixels(row, count, out); }
+__attribute__((target("avx2"))) void copyTrueColourWide(const std::uint8_t* row, int count, std::uint32_t* out) {
+  copyPixels(row, count, out);
+}
+
+bool wideMoves() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+
 // Turns the rows of one DIB into surface pixels.
 class DibReader {
  public:
@@ -157,11 +177,7 @@ class DibReader {
       for (int i = 0; i < count; ++i) out[i] = pixel(row, x0 + i);
       return;
     }
-    for (int i = 0; i < count; ++i) {
-      std::uint32_t v;
-      std::memcpy(&v, row + 4 * static_cast<std::size_t>(x0 + i), 4);
-      out[i] = v & 0xFFFFFF;
-    }
+    (wideMoves() ? copyTrueColourWide : copyTrueColour)(row + 4 * static_cast<std::size_t>(x0), count, out);
   }
 
  private:
