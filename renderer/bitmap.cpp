@@ -70,8 +70,9 @@ bool sameBytes(std::uint32_t value, int bytes) {
   return true;
 }
 
-// Bitmaps larger than this are refused, as the platform refuses a size it cannot make.
-constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 30;
+// Bitmaps larger than this (far beyond any screen) are refused, as the platform refuses a
+// size it cannot make.
+constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 28;
 
 }  // namespace
 
@@ -95,15 +96,16 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
 void TBitmap::reallocate() {
   bits_.clear();
   bits_.shrink_to_fit();
-  std::uint64_t stride = (static_cast<std::uint64_t>(width_) * BitsPerPixel() + 31) / 32 * 4;
-  try {
-    if (stride * static_cast<std::uint64_t>(height_) > kMaxBytes) throw std::bad_alloc();
-    bits_.assign(static_cast<std::size_t>(stride * height_), 0);
-    stride_ = static_cast<std::size_t>(stride);
-  } catch (const std::bad_alloc&) {
-    width_ = height_ = 0;
-    stride_ = 0;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(width_) * BitsPerPixel() + 31) / 32 * 4;
+  stride_ = 0;
+  if (stride * static_cast<std::uint64_t>(height_) <= kMaxBytes) {
+    try {
+      bits_.assign(static_cast<std::size_t>(stride * height_), 0);
+      stride_ = static_cast<std::size_t>(stride);
+    } catch (const std::bad_alloc&) {
+    }
   }
+  if (bits_.empty()) width_ = height_ = 0;
   describe();
 }
 
