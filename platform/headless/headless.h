@@ -9,3 +9,4 @@
 #include "platform/headless/file_api.h"
 #include "platform/headless/system_api.h"
 #include "platform/headless/shell_api.h"
+#include "platform/headless/gdi_api.h"

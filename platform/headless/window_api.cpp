@@ -6,6 +6,8 @@
 #include <map>
 #include <strings.h>
 
+#include "platform/headless/gdi_api.h"
+
 namespace {
 
 struct WindowClass {
@@ -129,6 +131,7 @@ BOOL DestroyWindow(HWND hwnd) {
   for (HWND child : headless::ChildWindows(hwnd)) DestroyWindow(child);
   auto& d = desktop();
   d.windows.erase(reinterpret_cast<std::uintptr_t>(hwnd));
+  headless::DropWindowSurface(hwnd);
   if (d.foreground == hwnd) d.foreground = nullptr;
   return TRUE;
 }
@@ -330,6 +333,9 @@ std::vector<HWND> ChildWindows(HWND parent) {
 void FailNextRegisterClass() { desktop().failRegister = true; }
 void FailNextCreateWindow() { desktop().failCreate = true; }
 
-void ResetWindows() { desktop() = Desktop{}; }
+void ResetWindows() {
+  desktop() = Desktop{};
+  DropWindowSurfaces();
+}
 
 }  // namespace headless
