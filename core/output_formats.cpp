@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/decimal_digits.h"
 #include "common/number_text.h"
 
 const TFileForm kPlainForm = {"_include", "", ";\n", "bandRanges", "=[", "];", "\r\n", '[', ']', ""};
@@ -45,8 +46,16 @@ constexpr std::size_t kMaxRowText = kMaxBands * (kMaxNumberText + 2);
 
 // The two value forms as types, so that the loops over millions of values call the
 // formatter directly. Row and VU values are never rounded: integers are cut towards zero.
+// A log's values fit 32 bits, so the common case stays inline and in 32-bit arithmetic.
 struct TruncatedText {
-  std::size_t operator()(float value, char* out) const { return FormatInteger(Truncate(value), out); }
+  std::size_t operator()(float value, char* out) const {
+    if (!(value > -2147483648.0f && value < 2147483648.0f)) return FormatInteger(Truncate(value), out);
+    const std::int32_t whole = static_cast<std::int32_t>(value);
+    char* p = out;
+    if (whole < 0) *p++ = '-';
+    const std::uint32_t magnitude = whole < 0 ? 0u - static_cast<std::uint32_t>(whole) : static_cast<std::uint32_t>(whole);
+    return static_cast<std::size_t>(WriteUnsigned32(magnitude, p) - out);
+  }
 };
 struct GeneralText {
   char separator;
