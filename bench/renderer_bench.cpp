@@ -3,6 +3,8 @@
 // ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
 
+#include "bench/memset_baseline.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr int kWidth = 300, kHeight = 225;
+constexpr int kWidth = bench::kDisplayWidth, kHeight = bench::kDisplayHeight;
 
 void BM_Paint(benchmark::State& state) {
   auto plotter = TPlotter::Create(kWidth, kHeight);
@@ -35,35 +37,15 @@ void BM_Paint(benchmark::State& state) {
 }
 BENCHMARK(BM_Paint)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_MemsetOfTheSameBitmap(benchmark::State& state) {
-  std::vector<std::uint8_t> bits(static_cast<std::size_t>(kWidth) * kHeight * 4);
-  for (auto _ : state) {
-    std::memset(bits.data(), 0xFF, bits.size());
-    benchmark::DoNotOptimize(bits.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_MemsetOfTheSameBitmap)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// Keeps each benchmark's median time per iteration so that main can print their ratio; the
-// median, since other work on the machine makes single runs wander.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.aggregate_name == "median") nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
+BENCHMARK(bench::BM_MemsetOfTheSameBitmap)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double paint = reporter.nanoseconds["BM_Paint"], fill = reporter.nanoseconds["BM_MemsetOfTheSameBitmap"];
+  const double paint = reporter.nanoseconds["BM_Paint"], fill = reporter.nanoseconds["bench::BM_MemsetOfTheSameBitmap"];
   if (paint > 0 && fill > 0) std::printf("Paint / memset: %.2f\n", paint / fill);
   benchmark::Shutdown();
   return 0;

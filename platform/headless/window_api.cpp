@@ -34,6 +34,7 @@ struct Desktop {
   HWND foreground = nullptr;
   bool failRegister = false;
   bool failCreate = false;
+  std::string failCreateOfClass;
 };
 
 Desktop& desktop() {
@@ -97,6 +98,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     d.failCreate = false;
     return nullptr;
   }
+  if (!d.failCreateOfClass.empty() && className && d.failCreateOfClass == className) {
+    d.failCreateOfClass.clear();
+    return nullptr;
+  }
   const WindowClass* wc = className ? findAnyClass(className, instance) : nullptr;
   if (!wc || (parent && !find(parent))) return nullptr;
   if (x == CW_USEDEFAULT) x = y = 0;
@@ -141,6 +146,13 @@ BOOL IsWindow(HWND hwnd) { return find(hwnd) ? TRUE : FALSE; }
 HWND GetParent(HWND hwnd) {
   Window* w = find(hwnd);
   return w ? w->info.parent : nullptr;
+}
+
+// Only GW_CHILD is needed: the first child in creation order.
+HWND GetWindow(HWND hwnd, UINT command) {
+  if (command != GW_CHILD || !find(hwnd)) return nullptr;
+  std::vector<HWND> children = headless::ChildWindows(hwnd);
+  return children.empty() ? nullptr : children.front();
 }
 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM, LPARAM lParam) {
@@ -332,6 +344,7 @@ std::vector<HWND> ChildWindows(HWND parent) {
 
 void FailNextRegisterClass() { desktop().failRegister = true; }
 void FailNextCreateWindow() { desktop().failCreate = true; }
+void FailNextCreateWindowOfClass(const std::string& className) { desktop().failCreateOfClass = className; }
 
 void ResetWindows() {
   desktop() = Desktop{};

@@ -17,6 +17,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);
+constexpr UINT GW_CHILD = 5;
+HWND GetWindow(HWND hwnd, UINT command);
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -56,6 +58,8 @@ std::vector<HWND> ChildWindows(HWND parent);
 // Makes the next RegisterClassA or CreateWindowExA fail, as a test of the callers' errors.
 void FailNextRegisterClass();
 void FailNextCreateWindow();
+// The same for the next window of one class only, so that the windows made before it come up.
+void FailNextCreateWindowOfClass(const std::string& className);
 // Forgets every window, class and queued message: a fresh desktop for the next test.
 void ResetWindows();
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tools/player/screenshot.h"
+
 namespace player {
 namespace {
 
@@ -9,7 +11,14 @@ const char kMainClass[] = "KestrunTestPlayer";
 const char kFrameClass[] = "KestrunTestFrame";
 TestPlayer* current = nullptr;  // for the embed function, which the plug-in calls without context
 
+// The skinned frame lays its child out inside its border, as the real player's frame does:
+// 12 pixels at each side, 20 above and 16 below.
 LRESULT CALLBACK FrameWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SIZE) {
+    HWND child = GetWindow(hwnd, GW_CHILD);
+    int width = LOWORD(static_cast<std::uintptr_t>(lParam)), height = HIWORD(static_cast<std::uintptr_t>(lParam));
+    if (child && width > 24 && height > 36) SetWindowPos(child, nullptr, 12, 20, width - 24, height - 36, SWP_NOZORDER);
+  }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -110,6 +119,12 @@ bool TestPlayer::Run(const Scenario& scenario, std::string* error) {
   return true;
 }
 
+bool TestPlayer::Continue(const std::vector<player::Step>& steps, std::string* error) {
+  for (const auto& step : steps)
+    if (!Step(step, error)) return false;
+  return true;
+}
+
 bool TestPlayer::Step(const player::Step& step, std::string* error) {
   const std::string& verb = step.verb;
   if (verb == "init") {
@@ -143,6 +158,10 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
   } else if (verb == "play-through") {
     while (RenderFrame()) {
     }
+  } else if (verb == "screenshot") {
+    PumpMessages();
+    if (!SaveScreenshot(visWindow_, step.text, error)) return false;
+    report_ << "screenshot=" << step.text << "\n";
   }
   PumpMessages();
   return true;
@@ -195,6 +214,7 @@ void TestPlayer::PumpMessages() {
 
 LRESULT TestPlayer::Answer(WPARAM wParam, LPARAM id) {
   ++asked_[id];
+  if (observer_) observer_(id, wParam);
   const Entry* entry = EntryAt(position_);
   switch (id) {
     case IPC_ISPLAYING: return playingAnswer_;
@@ -209,6 +229,7 @@ LRESULT TestPlayer::Answer(WPARAM wParam, LPARAM id) {
       return text ? reinterpret_cast<LRESULT>(text->c_str()) : 0;
     }
     case IPC_GET_EMBEDIF: return embedAvailable_ ? reinterpret_cast<LRESULT>(&EmbedFrame) : 0;
+    case IPC_SETVISWND: visWindow_ = reinterpret_cast<HWND>(wParam); return 0;
     default: return 0;
   }
 }
@@ -222,7 +243,7 @@ LRESULT CALLBACK TestPlayer::MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, 
 HWND VIS_CDECL TestPlayer::EmbedFrame(embedWindowState* state) {
   if (!current || !state) return nullptr;
   const RECT& r = state->r;
-  state->me = CreateWindowExA(0, kFrameClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, r.left, r.top,
+  state->me = CreateWindowExA(0, kFrameClass, "", WS_POPUP | WS_CLIPCHILDREN, r.left, r.top,
                               r.right - r.left, r.bottom - r.top, nullptr, nullptr, PlayerInstance(), nullptr);
   return state->me;
 }

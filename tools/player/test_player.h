@@ -4,6 +4,7 @@
 // module record before each callback and reports what passed, one "key=value" per line.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -27,9 +28,15 @@ class TestPlayer {
   // Loads the plug-in, reports its header and module, and fills hwndParent and hDllInstance.
   bool Load(const std::string& pluginPath, std::string* error);
   bool Run(const Scenario& scenario, std::string* error);
+  // More steps on the playlist of the last Run, from where it stopped.
+  bool Continue(const std::vector<player::Step>& steps, std::string* error);
 
   HWND MainWindow() const { return mainWindow_; }
   winampVisModule* Module() const { return module_; }
+  // The display window the plug-in named with IPC_SETVISWND; 0 before and after.
+  HWND VisWindow() const { return visWindow_; }
+  // Called with each WM_USER question before it is answered: a test's look at the order.
+  void OnQuestion(std::function<void(LPARAM id, WPARAM wParam)> observer) { observer_ = std::move(observer); }
 
  private:
   static LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -55,6 +62,8 @@ class TestPlayer {
   std::unique_ptr<FrameSource> source_;
   std::map<LPARAM, long long> asked_;
   long long frames_ = 0;
+  HWND visWindow_ = nullptr;
+  std::function<void(LPARAM, WPARAM)> observer_;
   UiDriver ui_;
 };
 
