@@ -1,44 +1,123 @@
-// The hand-off into the configuration dialog. For now the dialog opens on the working
-// settings' defaults; the copy of the live settings in and out comes with the settings.
+#include "core/config_handoff.h"
+
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "config/dConfig.h"
+#include "core/log.h"
+#include "core/player_messages.h"
+#include "core/settings.h"
 #include "core/vis_kestrun.h"
 
 namespace {
 
-// The folder of the library, without a trailing backslash.
-std::string pluginFolder(HINSTANCE instance) {
-  char path[MAX_PATH + 1] = {};
-  DWORD n = GetModuleFileNameA(instance, path, MAX_PATH);
-  std::string folder(path, n);
-  std::size_t slash = folder.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+const char kLoggingCaption[] = "Quorvan is logging!";
+const char kLoggingText[] =
+    "Currently logging!.\n\rConfiguration must be made when not logging.\n\rPress stop first and then configure plugin.";
+
+// What OK chose while a log was open, with the record whose frame delay follows it.
+struct THeldSettings {
+  TWorkingSettings Working;
+  bool BasicMode;
+  winampVisModule* Module;
+};
+std::optional<THeldSettings> Held;
+
+bool isDirectory(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void fillDefaults(winampVisModule* module) {
-  WorkingSettings = TWorkingSettings{};
-  WorkingSettings.PluginDir = pluginFolder(module ? module->hDllInstance : nullptr);
-  WorkingSettings.OutPath = WorkingSettings.PluginDir;
-  WorkingSettings.NBands = 10;
-  for (int i = 0; i < kMaxBands; ++i) WorkingSettings.BandTable[i] = {i / 20.0f, (i + 1) / 20.0f};
-  WorkingSettings.FullScale = WorkingSettings.VUFullScale = 100.0;
-  WorkingSettings.TargetRate = 30;
-  WorkingSettings.FileFormatFlash = true;
-  MaxFrequency = 0;
-  BasicMode = true;
+void copyIn(winampVisModule* module) {
+  const TLiveSettings& live = LiveSettings;
+  TWorkingSettings& w = WorkingSettings;
+  w.OutPath = live.OutPath.empty() ? std::string() : live.OutPath.substr(0, live.OutPath.size() - 1);
+  w.PluginDir = live.PluginDir;
+  w.BandTable = live.BandTable;
+  w.NBands = live.NBands;
+  MaxFrequency = GetSampleRate(module->hwndParent) / 2;
+  w.BandProcessing = live.BandProcessing;
+  w.ApplyFactor = live.ApplyFactor;
+  w.VUApplyFactor = live.VUApplyFactor;
+  w.LogData = live.LogData;
+  BasicMode = !live.AdvancedMode;
+  w.FullScale = live.FullScale;
+  w.VUFullScale = live.VUFullScale;
+  w.AmpScaling = live.AmpScaling;
+  w.VUAmpScaling = live.VUAmpScaling;
+  w.TargetRate = live.TargetRate;
+  w.FileFormatFlash = live.FileFormatFlash;
+  w.FileFormatPlain = live.FileFormatPlain;
+  w.LoggingScheme = live.LoggingScheme;
+  w.NumericFormat = live.NumericFormat;
+}
+
+// A rate below 1 has no frame delay: the live rate stays.
+void copyBack(const TWorkingSettings& w, bool basicMode, TLiveSettings& live) {
+  if (!w.OutPath.empty() && isDirectory(w.OutPath)) live.OutPath = w.OutPath + "\\";
+  live.BandTable = w.BandTable;
+  live.NBands = w.NBands;
+  live.BandProcessing = w.BandProcessing;
+  live.ApplyFactor = w.ApplyFactor;
+  live.FullScale = w.ApplyFactor ? w.FullScale : 1.0;
+  live.AmpScaling = w.AmpScaling;
+  if (w.TargetRate >= 1) live.TargetRate = w.TargetRate;
+  live.FileFormatFlash = w.FileFormatFlash;
+  live.FileFormatPlain = w.FileFormatPlain;
+  live.VUApplyFactor = w.VUApplyFactor;
+  live.LogData = w.LogData;
+  live.VUFullScale = w.VUFullScale;
+  live.VUAmpScaling = w.VUAmpScaling;
+  live.AdvancedMode = !basicMode;
+  live.LoggingScheme = w.LoggingScheme;
+  live.NumericFormat = w.NumericFormat;
+}
+
+void setFrameDelay(winampVisModule* module) {
+  module->latencyMs = 1;
+  module->delayMs = FrameDelay(LiveSettings.TargetRate);
+}
+
+// The file gets what OK chose at once; the live settings wait while a log is open.
+void acceptDialog(winampVisModule* module) {
+  if (!Logging) {
+    copyBack(WorkingSettings, BasicMode, LiveSettings);
+    setFrameDelay(module);
+    SaveSettings(module);
+    return;
+  }
+  Held = THeldSettings{WorkingSettings, BasicMode, module};
+  TLiveSettings chosen = LiveSettings;
+  copyBack(WorkingSettings, BasicMode, chosen);
+  SaveSettingsOf(module, chosen);
+}
+
+void configure(winampVisModule* module) {
+  if (!SettingsLoaded) LoadSettings(module);
+  if (Logging) {
+    MessageBoxA(nullptr, kLoggingText, kLoggingCaption, MB_ICONWARNING);
+    return;
+  }
+  copyIn(module);
+  std::unique_ptr<TConfigDialog> dialog(new TConfigDialog(nullptr));
+  ConfigDialog = dialog.get();
+  if (dialog->ShowModal() == 1) acceptDialog(module);
 }
 
 }  // namespace
 
-// Nothing may escape into the player: a failure to build or run the dialog ends it quietly.
+void ApplyHeldSettings() {
+  if (!Held) return;
+  THeldSettings held = *Held;
+  Held.reset();
+  copyBack(held.Working, held.BasicMode, LiveSettings);
+  setFrameDelay(held.Module);
+}
+
+// Nothing may escape into the player; the dialog is freed on every path.
 void VIS_CDECL VisConfig(winampVisModule* module) {
   try {
-    fillDefaults(module);
-    std::unique_ptr<TConfigDialog> dialog(new TConfigDialog(nullptr));
-    ConfigDialog = dialog.get();
-    dialog->ShowModal();
+    configure(module);
   } catch (...) {
   }
   ConfigDialog = nullptr;

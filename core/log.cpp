@@ -1,5 +1,7 @@
 #include "core/log.h"
 
+#include "core/config_handoff.h"
+
 #include "core/decimal_separator.h"
 #include "core/output_formats.h"
 #include "core/player_messages.h"
@@ -162,6 +164,7 @@ void StopLogging(winampVisModule*) {
   }
   closeFiles();
   releaseHistories();
+  ApplyHeldSettings();
 }
 
 void NormalizeBands() { normalize(BandHistory, LiveSettings.FullScale, BandMaxL, BandMaxR); }

@@ -60,7 +60,9 @@ void LoadSettings(winampVisModule* module) {
   SettingsLoaded = true;
 }
 
-void SaveSettings(winampVisModule* module) {
+void SaveSettings(winampVisModule* module) { SaveSettingsOf(module, LiveSettings); }
+
+void SaveSettingsOf(winampVisModule* module, const TLiveSettings& settings) {
   try {
     std::string dir, text;
     if (!libraryDirectory(module->hDllInstance, &dir)) return;
@@ -68,7 +70,7 @@ void SaveSettings(winampVisModule* module) {
     // A file that cannot be read is not replaced: its foreign keys would be lost.
     if (ReadWholeFile(path, &text) == FileText::Unreadable) return;
     IniFile file(text);
-    WriteLiveSettings(LiveSettings, dir, DecimalSeparator(), &file);
+    WriteLiveSettings(settings, dir, DecimalSeparator(), &file);
     ReplaceWholeFile(path, dir + kTemporaryName, file.Text());
   } catch (...) {
     // Nothing reaches the player, and the file stays as it was.

@@ -40,6 +40,8 @@ extern bool SettingsLoaded;
 
 void LoadSettings(winampVisModule* module);
 void SaveSettings(winampVisModule* module);
+// Saves the given settings in place of the live ones.
+void SaveSettingsOf(winampVisModule* module, const TLiveSettings& settings);
 
 // The player's frame delay in milliseconds for a frame rate.
 int FrameDelay(int targetRate);
