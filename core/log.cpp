@@ -13,7 +13,7 @@ std::string TrackTitle;
 std::string TrackFile;
 int Nyquist = 0;
 
-std::vector<float> BandHistory;
+TArrayOfSingle BandHistory;
 TArrayOfSingle VUHistoryL;
 TArrayOfSingle VUHistoryR;
 
@@ -36,7 +36,7 @@ namespace {
 // The number format of the open log, the regional separator included, fixed at its start.
 TNumberFormat LogFormat{true, '.'};
 
-void release(std::vector<float>& history) { std::vector<float>().swap(history); }
+void release(TArrayOfSingle& history) { history = TArrayOfSingle(); }
 
 void releaseHistories() {
   release(BandHistory);
@@ -128,7 +128,7 @@ bool finishFiles() {
 }
 
 // One factor for a whole history: equal maxima take the left one.
-void normalize(std::vector<float>& history, double scale, double maxL, double maxR) {
+void normalize(TArrayOfSingle& history, double scale, double maxL, double maxR) {
   const double factor = scale / (maxL >= maxR ? maxL : maxR);
   for (float& value : history) value = static_cast<float>(value * factor);
 }
