@@ -28,6 +28,12 @@ void THistory::assign(std::size_t count, float value) {
   for (std::size_t i = 0; i < count; ++i) push_back(value);
 }
 
+const float* THistory::Values(std::size_t at, std::size_t count, float* scratch) const {
+  if (at % kChunkValues + count <= kChunkValues) return &(*this)[at];
+  for (std::size_t i = 0; i < count; ++i) scratch[i] = (*this)[at + i];
+  return scratch;
+}
+
 bool operator==(const THistory& a, const THistory& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

@@ -37,6 +37,9 @@ class THistory {
   // Keeps the chunks for the next values; assigning an empty history gives them back.
   void clear() { size_ = 0; }
   void assign(std::size_t count, float value);
+  // `count` values from `at` in a row: in place when one chunk holds them all, else
+  // copied into `scratch`, which has room for `count`.
+  const float* Values(std::size_t at, std::size_t count, float* scratch) const;
 
   template <typename History, typename Value>
   class Iterator {

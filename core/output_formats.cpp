@@ -159,7 +159,7 @@ namespace {
 
 // Per-channel stereo interleaves left and right per band, so each channel reads every
 // second value; a trailing part of a frame is never read. A frame may straddle two chunks
-// of the history: it is read into one row of values first.
+// of the history.
 template <typename Text>
 bool writeBandRows(const THistory& history, int n, Text text, TChannelFiles left,
                    const TChannelFiles* right) {
@@ -169,9 +169,9 @@ bool writeBandRows(const THistory& history, int n, Text text, TChannelFiles left
   const bool brackets = n > 1;
   char leftRow[kMaxRowText];
   char rightRow[kMaxRowText];
-  float frame[2 * kMaxBands];
+  float scratch[2 * kMaxBands];
   for (std::size_t k = 0; k < frames; ++k) {
-    for (std::size_t j = 0; j < stride; ++j) frame[j] = history[k * stride + j];
+    const float* frame = history.Values(k * stride, stride, scratch);
     const bool last = k + 1 == frames;
     const std::string_view l(leftRow, composeRow(frame, n, channels, text, leftRow));
     const std::string_view r =
