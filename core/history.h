@@ -6,6 +6,7 @@
 // its histories (core/log.h); the analysis appends, the writers read.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -40,6 +41,15 @@ class THistory {
   // `count` values from `at` in a row: in place when one chunk holds them all, else
   // copied into `scratch`, which has room for `count`.
   const float* Values(std::size_t at, std::size_t count, float* scratch) const;
+  // Every value in order, a chunk at a time.
+  template <typename Change>
+  void ChangeEach(Change change) {
+    for (std::size_t c = 0; c * kChunkValues < size_; ++c) {
+      float* values = chunks_[c].get();
+      const std::size_t count = std::min(kChunkValues, size_ - c * kChunkValues);
+      for (std::size_t i = 0; i < count; ++i) values[i] = change(values[i]);
+    }
+  }
 
   template <typename History, typename Value>
   class Iterator {

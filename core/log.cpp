@@ -130,7 +130,7 @@ bool finishFiles() {
 // One factor for a whole history: equal maxima take the left one.
 void normalize(TArrayOfSingle& history, double scale, double maxL, double maxR) {
   const double factor = scale / (maxL >= maxR ? maxL : maxR);
-  for (float& value : history) value = static_cast<float>(value * factor);
+  history.ChangeEach([factor](float value) { return static_cast<float>(value * factor); });
 }
 
 }  // namespace
