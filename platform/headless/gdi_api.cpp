@@ -65,7 +65,8 @@ Surface* windowSurface(HWND hwnd) {
   RECT client;
   if (!IsWindow(hwnd) || !GetClientRect(hwnd, &client)) return nullptr;
   Surface& s = gdi().windowSurfaces[hwnd];
-  s.Resize(client.right - client.left, client.bottom - client.top);
+  s.Resize(std::min<LONG>(client.right - client.left, headless::kMaxWindowSurface),
+           std::min<LONG>(client.bottom - client.top, headless::kMaxWindowSurface));
   return &s;
 }
 

@@ -59,6 +59,19 @@ TEST_F(HeadlessGdi, ASurfaceOfNoWidthGrowsAndShrinksWithoutTouchingItsRows) {
   }
 }
 
+TEST_F(HeadlessGdi, AWindowLargerThanAScreenHasPixelsOnlyWhereAScreenShowsThem) {
+  MoveWindow(window, 0, 0, 65535, 3, TRUE);
+  HDC dc = GetDC(window);
+  RECT all{0, 0, 65535, 3};
+  FillRect(dc, &all, Stock(WHITE_BRUSH));
+  ReleaseDC(window, dc);
+  headless::Pixels p;
+  ASSERT_TRUE(headless::ReadWindowPixels(window, &p));
+  EXPECT_EQ(p.width, headless::kMaxWindowSurface);
+  EXPECT_EQ(p.height, 3);
+  EXPECT_EQ(p.At(headless::kMaxWindowSurface - 1, 2), test::kWhite);
+}
+
 TEST_F(HeadlessGdi, BeginPaintGivesADeviceContextAndTheClientRectangle) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
