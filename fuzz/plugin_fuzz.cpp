@@ -4,7 +4,8 @@
 // and 3, channel counts from -1 to 8, sample rates of 0 and odd ones, spectrum and
 // waveform rows of any bytes, resizes and moves of the display window, Config answered OK
 // or Cancel (refused while a log is open), failing window calls and a disk that fills.
-// A crash, a leak, a read out of bounds, or a file left open without a log is a finding.
+// A crash, a leak, a read out of bounds, a file left open without a log, or a finished
+// log's file that does not end as its form ends (on a disk that did not fill) is a finding.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "core/display_window.h"
 #include "core/life_cycle.h"
 #include "core/log.h"
+#include "core/output_formats.h"
 #include "core/settings.h"
 #include "core/vis_kestrun.h"
 #include "forms/headless.h"
@@ -159,6 +162,38 @@ std::optional<std::string> pickText(FuzzedDataProvider& in) {
   }
 }
 
+// The output files of the open log, by name, with their forms; none outside a log.
+struct TLogFile {
+  std::string name;
+  const TFileForm* form;
+};
+
+std::vector<TLogFile> openLogFiles() {
+  std::vector<TLogFile> files;
+  if (!Logging) return files;
+  if (LiveSettings.FileFormatPlain) files.push_back({PlainNameL, &kPlainForm});
+  if (LiveSettings.FileFormatPlain && LogStereo) files.push_back({PlainNameR, &kPlainForm});
+  if (LiveSettings.FileFormatFlash) files.push_back({FlashNameL, &kFlashForm});
+  if (LiveSettings.FileFormatFlash && LogStereo) files.push_back({FlashNameR, &kFlashForm});
+  return files;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Every file of a log that has ended, and that no new log has taken over, ends with its
+// form's closing bracket and end marker.
+void requireFinished(const std::vector<TLogFile>& before) {
+  const std::vector<TLogFile> now = openLogFiles();
+  for (const TLogFile& file : before) {
+    if (std::any_of(now.begin(), now.end(), [&](const TLogFile& f) { return f.name == file.name; })) continue;
+    std::ifstream in(headless::HostPath(file.name.c_str()), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    require(endsWith(text, std::string(file.form->ArrayClose) + file.form->EndMarker));
+  }
+}
+
 struct Entry {
   std::optional<std::string> file;
   std::optional<std::string> title;
@@ -209,6 +244,7 @@ class FuzzPlayer {
   int info_ = 44;
   bool embed_ = true;
   bool running_ = false;
+  bool diskFills_ = false;
 };
 
 FuzzPlayer* FuzzPlayer::current_ = nullptr;
@@ -347,14 +383,18 @@ void FuzzPlayer::Render() {
   if (in_.ConsumeBool()) FillFrame();
   const int frames = in_.ConsumeIntegralInRange(1, 64);
   for (int i = 0; i < frames; ++i) {
+    const std::vector<TLogFile> before = openLogFiles();
     require(module_->Render(module_) == 0);
+    if (!diskFills_) requireFinished(before);
     Pump();
     CheckBetweenCallbacks();
   }
 }
 
 void FuzzPlayer::Quit() {
+  const std::vector<TLogFile> before = openLogFiles();
   module_->Quit(module_);
+  if (!diskFills_) requireFinished(before);
   running_ = false;
   visWindow_ = frame_ = nullptr;
   Pump();
@@ -427,7 +467,10 @@ void FuzzPlayer::Step() {
     case 8: info_ = pickInt(in_, {0, 8, 11, 22, 44, 48, 7, 44101, -1}); break;
     default:
       if (running_) Resize();
-      else headless::FailWritesAfter(in_.ConsumeBool() ? in_.ConsumeIntegralInRange(0, 4096) : -1);
+      else {
+        diskFills_ = diskFills_ || in_.ConsumeBool();
+        headless::FailWritesAfter(diskFills_ ? in_.ConsumeIntegralInRange(0, 4096) : -1);
+      }
   }
 }
 
