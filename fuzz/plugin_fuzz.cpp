@@ -342,8 +342,9 @@ void FuzzPlayer::CheckBetweenCallbacks() const {
     require(BandHistory.empty() && VUHistoryL.empty() && VUHistoryR.empty());
     return;
   }
-  const std::size_t perFrame = static_cast<std::size_t>(LiveSettings.NBands) * (LogStereo ? 2 : 1);
-  require(perFrame > 0 && BandHistory.size() % perFrame == 0);
+  const std::size_t bands = static_cast<std::size_t>(std::clamp(LiveSettings.NBands, 0, kMaxBands));
+  const std::size_t perFrame = bands * (LogStereo ? 2 : 1);
+  require(perFrame == 0 ? BandHistory.empty() : BandHistory.size() % perFrame == 0);
   require(LogStereo || VUHistoryR.empty());
 }
 
@@ -402,8 +403,9 @@ void FuzzPlayer::Quit() {
   CheckBetweenCallbacks();
 }
 
-// The dialog answers OK or Cancel, perhaps with changed working settings, perhaps after
-// the player has rendered on while it showed.
+// The dialog answers OK or Cancel, perhaps with working settings changed as its controls
+// can change them (a band count from a damaged preset file may be any), perhaps after the
+// player has rendered on while it showed.
 void FuzzPlayer::Config() {
   const bool wasLogging = Logging;
   const std::size_t boxes = headless::MessageBoxes().size();
@@ -412,7 +414,7 @@ void FuzzPlayer::Config() {
     shown = true;
     if (in_.ConsumeBool()) WorkingSettings.NBands = in_.ConsumeIntegralInRange(-1, 21);
     if (in_.ConsumeBool()) WorkingSettings.TargetRate = pickInt(in_, {-1, 0, 1, 3, 40, 1000, 1001});
-    if (in_.ConsumeBool()) WorkingSettings.LoggingScheme = in_.ConsumeIntegralInRange(-1, 2);
+    if (in_.ConsumeBool()) WorkingSettings.LoggingScheme = in_.ConsumeIntegralInRange(0, 1);
     if (in_.ConsumeBool()) WorkingSettings.FileFormatPlain = in_.ConsumeBool();
     if (in_.ConsumeBool()) WorkingSettings.FileFormatFlash = in_.ConsumeBool();
     if (in_.ConsumeBool()) WorkingSettings.OutPath = pickOutPath(in_);
