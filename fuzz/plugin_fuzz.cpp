@@ -96,32 +96,31 @@ std::string pickOutPath(FuzzedDataProvider& in) {
   return in.PickValueInArray(choices);
 }
 
-struct Key {
-  const char* section;
+// Each section once: where one stands twice, only the last is read.
+struct Section {
   const char* name;
+  std::vector<std::string> keys;
 };
 
-std::vector<Key> settingsKeys() {
-  std::vector<Key> keys = {
-      {"WindowPos", "xCoord"},       {"WindowPos", "yCoord"},         {"WindowPos", "Width"},
-      {"WindowPos", "Height"},       {"General", "AdvancedMode"},     {"Bands", "NBands"},
-      {"Amplitude", "BandProcessing"}, {"Amplitude", "ApplyFactor"},  {"Amplitude", "FullScale"},
-      {"Amplitude", "AmpScaling"},   {"VU meter", "ApplyFactor"},     {"VU meter", "FullScale"},
-      {"VU meter", "AmpScaling"},    {"VU meter", "LogData"},         {"FileOptions", "TargetRate"},
-      {"FileOptions", "FileFormatFlash"}, {"FileOptions", "FileFormatPlain"}, {"FileOptions", "LoggingScheme"},
-      {"FileOptions", "NumericFormat"}};
-  static const std::vector<std::string> edges = [] {
-    std::vector<std::string> names;
+const std::vector<Section>& settingsSections() {
+  static const std::vector<Section> sections = [] {
+    std::vector<Section> s = {
+        {"WindowPos", {"xCoord", "yCoord", "Width", "Height"}},
+        {"General", {"AdvancedMode"}},
+        {"Bands", {"NBands"}},
+        {"Amplitude", {"BandProcessing", "ApplyFactor", "FullScale", "AmpScaling"}},
+        {"VU meter", {"ApplyFactor", "FullScale", "AmpScaling", "LogData"}},
+        {"FileOptions", {"TargetRate", "FileFormatFlash", "FileFormatPlain", "LoggingScheme", "NumericFormat"}}};
     for (int i = 0; i < 20; ++i)
-      for (char side : {'L', 'H'}) names.push_back("band" + std::to_string(i) + side);
-    return names;
+      for (char side : {'L', 'H'}) s[2].keys.push_back("band" + std::to_string(i) + side);
+    return s;
   }();
-  for (const auto& name : edges) keys.push_back({"Bands", name.c_str()});
-  return keys;
+  return sections;
 }
 
-// Raw bytes name no output folder of their own: their OutPath lines give way to ours.
-std::string withOurOutPath(const std::string& raw, const std::string& outPath) {
+// Raw bytes name no output folder of their own: without their OutPath lines the plug-in's
+// folder is the one.
+std::string withoutOutPath(const std::string& raw) {
   std::string text, line;
   for (std::size_t at = 0; at <= raw.size(); ++at) {
     if (at < raw.size() && raw[at] != '\n' && raw[at] != '\r') {
@@ -133,15 +132,18 @@ std::string withOurOutPath(const std::string& raw, const std::string& outPath) {
     if (lower.find("outpath") == std::string::npos) text += line + "\n";
     line.clear();
   }
-  return text + "[FileOptions]\nOutPath=" + outPath + "\n";
+  return text;
 }
 
 std::string settingsText(FuzzedDataProvider& in) {
-  const std::string outPath = pickOutPath(in);
-  if (in.ConsumeBool()) return withOurOutPath(in.ConsumeRandomLengthString(2048), outPath);
-  std::string text = "[FileOptions]\nOutPath=" + outPath + "\n";
-  for (const Key& key : settingsKeys())
-    if (in.ConsumeBool()) text += "[" + std::string(key.section) + "]\n" + key.name + "=" + pickValue(in) + "\n";
+  if (in.ConsumeBool()) return withoutOutPath(in.ConsumeRandomLengthString(2048));
+  std::string text;
+  for (const Section& section : settingsSections()) {
+    text += "[" + std::string(section.name) + "]\n";
+    if (section.name == std::string("FileOptions")) text += "OutPath=" + pickOutPath(in) + "\n";
+    for (const std::string& key : section.keys)
+      if (in.ConsumeBool()) text += key + "=" + pickValue(in) + "\n";
+  }
   return text;
 }
 
