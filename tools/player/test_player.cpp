@@ -137,7 +137,7 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
     ui_.Finish();
     report_ << "config=done\n";
   } else if (verb == "ui") {
-    ui_.Queue({step.key, step.text, step.count});
+    ui_.Queue({step.key, step.control, step.text, step.count});
   } else if (verb == "quit") {
     module_->Quit(module_);
     report_ << "quit=done\n";
