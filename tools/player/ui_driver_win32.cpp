@@ -134,23 +134,48 @@ bool saveScreenshot(HWND window, const std::string& path) {
   return ok && WritePng(path, w, h, pixels.data());
 }
 
-// A click at the middle of a tab, chosen by its position or its caption.
-std::string selectPage(HWND window, const UiAction& a) {
-  HWND tab = a.control.empty() ? FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr) : controlNamed(window, a.control);
-  if (!blocked(tab).empty()) return "none";
-  int count = static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0)), index = -1;
-  for (int i = 0; i < count && index < 0; ++i) {
+int tabIndex(HWND tab, const UiAction& a) {
+  int count = static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
     char caption[128] = "";
     TCITEMA item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption;
     item.cchTextMax = sizeof caption;
     SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-    if (a.number >= 0 ? i == a.number : a.text == caption) index = i;
+    if (a.number >= 0 ? i == a.number : a.text == caption) return i;
   }
+  return -1;
+}
+
+// The tab's rectangle once it shows in full: a row too long for the control is scrolled
+// with the arrows at its end, as the user scrolls it.
+bool showTab(HWND tab, int index, RECT* r) {
+  HWND arrows = FindWindowExA(tab, nullptr, UPDOWN_CLASSA, nullptr);
+  for (int clicks = 0; clicks < 32; ++clicks) {
+    RECT client, around{0, 0, 0, 0};
+    GetClientRect(tab, &client);
+    if (arrows && IsWindowVisible(arrows)) {
+      GetWindowRect(arrows, &around);
+      MapWindowPoints(nullptr, tab, reinterpret_cast<POINT*>(&around), 2);
+      client.right = around.left;
+    }
+    bool known = SendMessageA(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(r)) != 0;
+    if (known && r->left >= 0 && r->right <= client.right) return true;
+    if (!arrows || !IsWindowVisible(arrows)) return known;
+    RECT a;
+    GetClientRect(arrows, &a);
+    clickAt(arrows, {known ? a.right * 3 / 4 : a.right / 4, a.bottom / 2});
+  }
+  return false;
+}
+
+// A click at the middle of a tab, chosen by its position or its caption.
+std::string selectPage(HWND window, const UiAction& a) {
+  HWND tab = a.control.empty() ? FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr) : controlNamed(window, a.control);
+  int index = blocked(tab).empty() ? tabIndex(tab, a) : -1;
   RECT r;
-  if (index < 0 || !SendMessageA(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)))
-    return "none";
+  if (index < 0 || !showTab(tab, index, &r)) return "none";
   clickAt(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   return a.number >= 0 ? std::to_string(a.number) : a.text;
 }
