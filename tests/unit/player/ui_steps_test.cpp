@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/report_lines.h"
 #include "tools/player/scenario.h"
 #include "tools/player/test_player.h"
 
@@ -69,23 +70,14 @@ std::string runNative(const std::string& scenario) {
   return report.str();
 }
 
-void expectLines(const std::string& report, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    std::size_t found = report.find(line + "\n", at);
-    EXPECT_NE(found, std::string::npos) << line << " (in order) in:\n" << report;
-    if (found != std::string::npos) at = found + line.size();
-  }
-}
-
 TEST(UiSteps, NativePlayerActsOnTheHeadlessDialog) {
-  expectLines(runNative("ui select-page 5\nui select-page 9\nui esc\nui esc\nconfig\n"),
+  ExpectLinesInOrder(runNative("ui select-page 5\nui select-page 9\nui esc\nui esc\nconfig\n"),
               {"ui.select-page=5", "ui.select-page=none", "ui.esc=pressed", "ui.dialog=gone", "ui.left=1",
                "config=done"});
 }
 
 TEST(UiSteps, NativePlayerTypesTicksChoosesAndClicks) {
-  expectLines(runNative(R"(ui select-page "File options"
+  ExpectLinesInOrder(runNative(R"(ui select-page "File options"
 ui type edFPS 25
 ui focus chkBxFlashFile
 ui tick chkBxPlainFile
@@ -118,7 +110,7 @@ config
 
 // The refusal offers OK only; the actions wait for a dialog that does not come.
 TEST(UiSteps, AMessageBoxWithoutAQueuedAnswerTakesItsOwnSafeOne) {
-  expectLines(runNative("entry file=a.mp3 title=A\ninit\nplay\nrender 1\nui answer yes\nconfig\nquit\n"),
+  ExpectLinesInOrder(runNative("entry file=a.mp3 title=A\ninit\nplay\nrender 1\nui answer yes\nconfig\nquit\n"),
               {"ui.box=ok|Quorvan is logging!|Currently logging!.\\n\\rConfiguration must be made when not "
                "logging.\\n\\rPress stop first and then configure plugin.",
                "ui.dialog=gone", "ui.left=1", "config=done"});
