@@ -153,6 +153,7 @@ void TConfigDialog::bbtnOkClick(forms::TObject*) {
   } catch (const BandEditError& e) {
     // The dialog stays open on the edit, so that the user can mend it.
     ModalResult = forms::mrNone;
+    PageControl1->SetActivePage(tshtBands);
     pgCtrlBands->SetActivePage(dynamic_cast<forms::TTabSheet*>(e.edit.Parent()));
     FocusControl(&e.edit);
     throw std::runtime_error(e.what());

@@ -350,12 +350,14 @@ TEST_F(DialogModes, ABandEditThatIsNoNumberKeepsTheDialogOpenOnThatEdit) {
   ASSERT_NE(edit, nullptr);
   edit->SetText("abc");
   d.cmBxNBands->UserSelect(19);
+  d.PageControl1->UserSelectTab(d.tshtFile);
   d.bbtnOk->UserClick();
   EXPECT_EQ(d.ModalResult, mrNone) << "the dialog stays open";
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].text, "'abc' is not a valid floating point value.");
   EXPECT_EQ(boxes()[0].caption, "Error");
   EXPECT_EQ(std::memcmp(&WorkingSettings.BandTable, &before, sizeof before), 0) << "not half rebuilt";
+  EXPECT_EQ(d.PageControl1->ActivePage(), d.tshtBands);
   EXPECT_EQ(d.pgCtrlBands->ActivePage(), d.TabSheet3);
   EXPECT_EQ(d.ActiveControl(), edit);
 }
