@@ -1,6 +1,5 @@
 #include "config/band_edits.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/band_table.h"
@@ -27,12 +26,11 @@ bool ParseBandEditName(const std::string& name, TBandEditId* id) {
 
 std::string BandEditText(double hz) { return FormatThreeDecimals(hz, DecimalSeparator()); }
 
-// Leading blanks are allowed, nothing after the number; a number beyond the range of a
-// 32-bit float is no edge either, so every edit that passes holds a finite edge.
+// The dialog's one reading of a band edit; a number beyond the range of a 32-bit float is
+// no edge either, so every edit that passes holds a finite edge.
 float ReadBandEditText(const std::string& text) {
-  const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
   double value = 0;
-  if (ReadFloat(std::string_view(text).substr(start), DecimalSeparator(), &value)) {
+  if (ReadFloat(text, DecimalSeparator(), &value)) {
     const float edge = static_cast<float>(value);
     if (std::isfinite(edge)) return edge;
   }

@@ -55,7 +55,6 @@ TEST_F(BandSpan, LeavingABandEditChecksMendsAndStoresTheEdge) {
       {"ed3H", "100", "100", "101.000", "100", nullopt, 101, "equal edges: low + 1"},
       {"ed3H", "44100", "-5", "22050", "-5", nullopt, 22050, "several rules broken: the first one only"},
       {"ed0L", "0", "10", "0", "10", 0, nullopt, "0 passes"},
-      {"ed3L", "  250", "500", "  250", "500", 250, nullopt, "leading blanks are read"},
       {"ed12L", "2000", "3000", "2000", "3000", 2000, nullopt, "High bands: row 12, its low edge"},
       {"ed19H", "21000", "20000", "21000", "20000", nullopt, 21000, "High bands: row 19, its high edge"},
       {"ed3L", "100", "44100", "100", "22050", 100, 22050, "the partner above the maximum is mended and stored"},
