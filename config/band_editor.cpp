@@ -63,21 +63,23 @@ void TConfigDialog::ed9HExit(forms::TObject* sender) {
   if (!partner) return;
   const float own = ReadBandEditText(edit->Text());
   const float other = ReadBandEditText(partner->Text());
+  forms::TEdit* lowEdit = id.High ? partner : edit;
   forms::TEdit* highEdit = id.High ? edit : partner;
   const float low = id.High ? other : own;
+  const float high = id.High ? own : other;
   forms::TEdit* mended = nullptr;
-  switch (CheckBandRange(id.High ? own : other, low)) {
+  switch (CheckBandRange(high, low)) {
     case kHighAboveMaximum:
       mended = highEdit;
-      mended->SetText(FormatInteger(MaxFrequency));
+      highEdit->SetText(FormatInteger(MaxFrequency));
       break;
     case kLowBelowZero:
-      mended = id.High ? partner : edit;
-      mended->SetText(std::string("0") + DecimalSeparator() + "00");
+      mended = lowEdit;
+      lowEdit->SetText(std::string("0") + DecimalSeparator() + "00");
       break;
     case kHighNotAboveLow:
       mended = highEdit;
-      mended->SetText(BandEditText(static_cast<double>(low) + 1));
+      highEdit->SetText(BandEditText(static_cast<double>(low) + 1));
       break;
     default:
       break;
