@@ -1,6 +1,6 @@
 #include "core/log.h"
 
-#include "core/decimal_separator.h"
+#include "common/decimal_separator.h"
 #include "core/output_formats.h"
 #include "core/player_messages.h"
 #include "core/settings.h"
