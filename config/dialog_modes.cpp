@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "config/band_edits.h"
 #include "config/dConfig.h"
 #include "config/form_layout.h"
 #include "config/preset_file.h"
@@ -21,12 +22,6 @@ const char kLogScale[] = "Log Scale";
 const char kNoTrack[] = "NO TRACK! Assuming 22050 Hz";
 // The factor edits are read with "." only, and written so.
 constexpr char kFactorPoint = '.';
-
-char regionalSeparator() {
-  char text[8] = {};
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, text, sizeof text) < 2) return '.';
-  return text[0];
-}
 
 void showPages(TConfigDialog& d, bool basic) {
   forms::TTabSheet* active = basic ? d.TabSheet5 : d.tshtBands;
@@ -60,25 +55,20 @@ void listPresetNames(forms::TComboBox& layouts) {
   });
 }
 
-struct BandEditError : std::runtime_error {
-  explicit BandEditError(forms::TEdit& e) : std::runtime_error("'" + e.Text() + "' is not a valid floating point value"), edit(e) {}
-  forms::TEdit& edit;
-};
-
-// All 40 edits in Hz, or the first that holds no number: the working table is only
-// replaced once every edit has been read.
-TBandTable readBandEdits(const TConfigDialog& d) {
-  const char separator = regionalSeparator();
-  TBandTable hz{};
+// All 40 edits in Hz: the working table is only replaced once every edit has been read.
+// The first edit that holds no number comes back in `bad`.
+void readBandEdits(const TConfigDialog& d, TBandTable* hz, forms::TEdit** bad) {
   for (int band = 0; band < kMaxBands; ++band)
     for (bool high : {false, true}) {
-      auto* edit = dynamic_cast<forms::TEdit*>(d.FindComponent(BandEditName(band, high)));
-      double value = 0;
+      forms::TEdit* edit = FindBandEdit(d, band, high);
       if (!edit) throw std::logic_error("the form has no band edit " + BandEditName(band, high));
-      if (!ReadFloat(edit->Text(), separator, &value)) throw BandEditError(*edit);
-      (high ? hz[band].High : hz[band].Low) = static_cast<float>(value);
+      try {
+        (high ? (*hz)[band].High : (*hz)[band].Low) = ReadBandEditText(edit->Text());
+      } catch (const EConvertError&) {
+        *bad = edit;
+        throw;
+      }
     }
-  return hz;
 }
 
 }  // namespace
@@ -147,16 +137,17 @@ void TConfigDialog::bbtnOkClick(forms::TObject*) {
     WorkingSettings.NumericFormat = 0;
     return;
   }
-  TBandTable hz;
+  TBandTable hz{};
+  forms::TEdit* bad = nullptr;
   try {
-    hz = readBandEdits(*this);
-  } catch (const BandEditError& e) {
+    readBandEdits(*this, &hz, &bad);
+  } catch (const EConvertError&) {
     // The dialog stays open on the edit, so that the user can mend it.
     ModalResult = forms::mrNone;
     PageControl1->SetActivePage(tshtBands);
-    pgCtrlBands->SetActivePage(dynamic_cast<forms::TTabSheet*>(e.edit.Parent()));
-    FocusControl(&e.edit);
-    throw std::runtime_error(e.what());
+    pgCtrlBands->SetActivePage(dynamic_cast<forms::TTabSheet*>(bad->Parent()));
+    FocusControl(bad);
+    throw;
   }
   WorkingSettings.NBands = cmBxNBands->ItemIndex() + 1;
   for (TBandRange& band : hz.Bands) {

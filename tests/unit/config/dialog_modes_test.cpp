@@ -362,4 +362,82 @@ TEST_F(DialogModes, ABandEditThatIsNoNumberKeepsTheDialogOpenOnThatEdit) {
   EXPECT_EQ(d.ActiveControl(), edit);
 }
 
+TEST_F(DialogModes, AdvancedOkRebuildsAllTwentyRowsFromWhatTheEditsShow) {
+  MaxFrequency = 0;
+  WorkingSettings.BandTable[0] = {0.123456789f, 1.0f / 3};
+  WorkingSettings.BandTable[15] = {0.5f, 0.75f};
+  TConfigDialog& d = open();
+  auto text = [&](const char* name) { return dynamic_cast<TEdit*>(d.FindComponent(name))->Text(); };
+  EXPECT_EQ(text("ed0L"), "2722.200") << "five significant digits of 2722.2222";
+  EXPECT_EQ(text("ed0H"), "7350.000");
+  EXPECT_EQ(text("ed15L"), "11025.000") << "a row beyond the band count shows too";
+  d.bbtnOk->UserClick();
+  EXPECT_EQ(d.ModalResult, mrOk);
+  EXPECT_EQ(WorkingSettings.BandTable[0].Low, 2722.2f / 22050);
+  EXPECT_NE(WorkingSettings.BandTable[0].Low, 0.123456789f) << "rounded to what the edit shows";
+  EXPECT_EQ(WorkingSettings.BandTable[0].High, 1.0f / 3);
+  EXPECT_EQ(WorkingSettings.BandTable[15].Low, 0.5f);
+  EXPECT_EQ(WorkingSettings.BandTable[15].High, 16538.0f / 22050) << "16537.5 shows as 16538";
+  EXPECT_EQ(WorkingSettings.NBands, 10);
+}
+
+TEST_F(DialogModes, AdvancedOkKeepsAFortyEightKilohertzTrack) {
+  MaxFrequency = 48000;
+  WorkingSettings.BandTable[2] = {0.25f, 0.5f};
+  TConfigDialog& d = open();
+  EXPECT_EQ(dynamic_cast<TEdit*>(d.FindComponent("ed2H"))->Text(), "24000.000");
+  d.bbtnOk->UserClick();
+  EXPECT_EQ(WorkingSettings.BandTable[2].Low, 0.25f);
+  EXPECT_EQ(WorkingSettings.BandTable[2].High, 0.5f);
+}
+
+struct BasicLayoutCase {
+  int maxFrequency;
+  const char* top;
+  const char* why;
+};
+
+TEST_F(DialogModes, TheBasicShowComputesTheLogScaleLayoutForAtMost24000Hz) {
+  const BasicLayoutCase cases[] = {
+      {0, "22050.000", "no track"}, {48000, "22050.000", "above 24000"}, {16000, "16000.000", "a track at 32000 Hz"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    BasicMode = true;
+    MaxFrequency = c.maxFrequency;
+    WorkingSettings.NBands = 6;
+    WorkingSettings.BandTable[6] = {0.625f, 0.875f};
+    TConfigDialog& d = open();
+    EXPECT_EQ(d.cmBxBandLayout->Text(), "Log Scale");
+    EXPECT_FALSE(d.sbtnSavePreset->Enabled() || d.sbtnDeletePreset->Enabled());
+    EXPECT_EQ(dynamic_cast<TEdit*>(d.FindComponent("ed0L"))->Text(), "10.000");
+    EXPECT_EQ(dynamic_cast<TEdit*>(d.FindComponent("ed5H"))->Text(), c.top);
+    EXPECT_EQ(WorkingSettings.BandTable[5].High, 1.0f);
+    d.bbtnOk->UserClick();
+    EXPECT_EQ(WorkingSettings.BandTable[6].Low, 0.625f) << "rows beyond the count keep their edges";
+    EXPECT_EQ(WorkingSettings.BandTable[6].High, 0.875f);
+    EXPECT_EQ(WorkingSettings.NBands, 6);
+  }
+}
+
+TEST_F(DialogModes, ASwitchToBasicReplacesTheWorkingTableByTheLogScaleLayout) {
+  WorkingSettings.BandTable[0] = {0.25f, 0.5f};
+  TConfigDialog& d = open();
+  EXPECT_EQ(d.cmBxBandLayout->Text(), "User defined");
+  d.sbtnBasicMode->UserClick();
+  EXPECT_EQ(WorkingSettings.BandTable[0].Low, 10.0f / 22050);
+  d.bbtnSwitchAdvanced->UserClick();
+  EXPECT_EQ(d.cmBxBandLayout->Text(), "Log Scale") << "the advanced show leaves the layout selection";
+  EXPECT_EQ(dynamic_cast<TEdit*>(d.FindComponent("ed0L"))->Text(), "10.000");
+}
+
+TEST_F(DialogModes, ABasicShowWithoutABandCountWritesNoRow) {
+  BasicMode = true;
+  WorkingSettings.NBands = 0;
+  WorkingSettings.BandTable[0] = {0.25f, 0.5f};
+  TConfigDialog& d = open();
+  EXPECT_EQ(d.cmBxNBandsBasic->Text(), "10");
+  EXPECT_EQ(WorkingSettings.BandTable[0].Low, 0.25f);
+  EXPECT_EQ(WorkingSettings.NBands, 0);
+}
+
 }  // namespace
