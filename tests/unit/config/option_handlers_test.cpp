@@ -294,6 +294,12 @@ TEST_F(OptionHandlers, TheVuLoggingBoxesStoreAClickByMouseAtOnceAndAKeyPressOnly
   EXPECT_TRUE(WorkingSettings.LogData) << "the space bar does not store";
   d.bbtnSwitchAdvanced->UserClick();
   EXPECT_TRUE(d.chkBxLogVU->Checked()) << "the other mode shows the earlier state";
+  d.PageControl1->UserSelectTab(d.TabSheet4);
+  d.chkBxLogVU->UserPressKey();
+  EXPECT_FALSE(d.chkBxLogVU->Checked());
+  EXPECT_TRUE(WorkingSettings.LogData) << "nor does it on the advanced box";
+  d.bbtnOk->UserClick();
+  EXPECT_FALSE(WorkingSettings.LogData) << "OK reads the box of its mode";
 }
 
 }  // namespace
