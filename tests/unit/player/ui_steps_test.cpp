@@ -36,7 +36,7 @@ TEST(UiSteps, ScenarioTakesTheDialogActions) {
 TEST(UiSteps, NativePlayerActsOnTheHeadlessDialog) {
   player::Scenario s;
   std::string error;
-  ASSERT_TRUE(player::ParseScenario("ui select-page 5\nui select-page 9\nui esc\nui esc\nconfig\n", &s, &error));
+  ASSERT_TRUE(player::ParseScenario("ui select-page 1\nui select-page 9\nui esc\nui esc\nconfig\n", &s, &error));
   std::ostringstream report;
   {
     player::TestPlayer p(report);
@@ -44,7 +44,7 @@ TEST(UiSteps, NativePlayerActsOnTheHeadlessDialog) {
     ASSERT_TRUE(p.Run(s, &error)) << error;
   }
   std::string r = report.str();
-  for (const char* line : {"ui.select-page=5\n", "ui.select-page=none\n", "ui.esc=pressed\n", "ui.dialog=gone\n",
+  for (const char* line : {"ui.select-page=1\n", "ui.select-page=none\n", "ui.esc=pressed\n", "ui.dialog=gone\n",
                            "ui.left=1\n", "config=done\n"})
     EXPECT_NE(r.find(line), std::string::npos) << line << "in:\n" << r;
 }
