@@ -138,6 +138,8 @@ void registerClasses(bool on) {
   }
 }
 
+void reshowActivePages(TWinControl& parent);
+
 class WinPeer : public Peer {
  public:
   explicit WinPeer(TControl& control) : control_(control) {}
@@ -338,7 +340,10 @@ class WinPeer : public Peer {
   void syncVisible() {
     if (auto* form = dynamic_cast<TForm*>(&control_)) {
       ShowWindow(hwnd_, form->Visible() ? SW_SHOW : SW_HIDE);
-      if (form->Visible()) SetForegroundWindow(hwnd_);
+      if (form->Visible()) {
+        SetForegroundWindow(hwnd_);
+        reshowActivePages(*form);
+      }
       return;
     }
     for (HWND w : windows()) ShowWindow(w, shownInContainer(&control_) ? SW_SHOWNA : SW_HIDE);
@@ -427,6 +432,19 @@ class WinPeer : public Peer {
   HWND tooltip_ = nullptr;
   std::vector<HWND> items_;
 };
+
+// A page that the show handler made active before the form was on screen is shown again
+// once it is, as a click on its tab shows it: otherwise Wine leaves its group frames
+// unpainted.
+void reshowActivePages(TWinControl& parent) {
+  for (TControl* c : parent.Controls()) {
+    if (auto* pages = dynamic_cast<TPageControl*>(c); pages && pages->ActivePage() && pages->ActivePage()->Handle()) {
+      ShowWindow(pages->ActivePage()->Handle(), SW_HIDE);
+      ShowWindow(pages->ActivePage()->Handle(), SW_SHOWNA);
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(c)) reshowActivePages(*w);
+  }
+}
 
 // The colour behind a control's text: that of the container it stands in.
 LRESULT controlColour(HWND container, HDC dc, HWND child) {

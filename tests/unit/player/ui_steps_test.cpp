@@ -71,8 +71,8 @@ std::string runNative(const std::string& scenario) {
 }
 
 TEST(UiSteps, NativePlayerActsOnTheHeadlessDialog) {
-  ExpectLinesInOrder(runNative("ui select-page 5\nui select-page 9\nui esc\nui esc\nconfig\n"),
-              {"ui.select-page=5", "ui.select-page=none", "ui.esc=pressed", "ui.dialog=gone", "ui.left=1",
+  ExpectLinesInOrder(runNative("ui select-page 1\nui select-page 9\nui esc\nui esc\nconfig\n"),
+              {"ui.select-page=1", "ui.select-page=none", "ui.esc=pressed", "ui.dialog=gone", "ui.left=1",
                "config=done"});
 }
 
