@@ -10,7 +10,10 @@ inline void ExpectLinesInOrder(const std::string& report, const std::vector<std:
   std::size_t at = 0;
   for (const std::string& line : lines) {
     std::size_t found = report.find(line + "\n", at);
-    EXPECT_NE(found, std::string::npos) << line << " (in order) in:\n" << report;
-    if (found != std::string::npos) at = found + line.size();
+    if (found == std::string::npos) {
+      ADD_FAILURE() << line << "\nmissing, or out of order, in:\n" << report;
+      return;
+    }
+    at = found + line.size();
   }
 }

@@ -19,6 +19,15 @@ std::string quote(const std::string& s) {
   return q + "'";
 }
 
+// The dialog's Tahoma: Wine's own, where the system has it, in the prefix's font folder.
+void installTahoma() {
+  fs::path fonts = fs::path(KESTRUN_WINE_PREFIX) / "drive_c" / "windows" / "Fonts";
+  for (const char* name : {"tahoma.ttf", "tahomabd.ttf"}) {
+    fs::path from = fs::path("/usr/share/wine/fonts") / name;
+    if (fs::exists(from) && fs::exists(fonts) && !fs::exists(fonts / name)) fs::copy_file(from, fonts / name);
+  }
+}
+
 }  // namespace
 
 std::string WinePath(const std::string& hostPath) {
@@ -53,6 +62,7 @@ std::string MakePluginFolder(const std::string& testName) {
 }
 
 PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText) {
+  installTahoma();
   fs::path folder(pluginFolder);
   std::ofstream(folder / "scenario.txt", std::ios::binary) << scenarioText;
   fs::path out = folder / "player.out", err = folder / "player.err";

@@ -1,5 +1,6 @@
 // Runs the Windows test player with the real DLL under xvfb-run and Wine, for the
-// end-to-end tests. Paths given and returned are host paths; the player sees them on Z:.
+// end-to-end tests, with the dialog's font Tahoma in the prefix. Paths given and returned
+// are host paths; the player sees them on Z:.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +12,8 @@
 #include "tools/player/test_player.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(UiSteps, ScenarioTakesTheDialogActions) {
   struct Case {
@@ -57,16 +62,21 @@ TEST(UiSteps, ScenarioTakesTheDialogActions) {
   }
 }
 
+// The scenario in the native player, with the plug-in in a fresh folder of its own.
 std::string runNative(const std::string& scenario) {
+  fs::path folder = fs::path(::testing::TempDir()) / ("ui_steps_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
   player::Scenario s;
   std::string error;
   EXPECT_TRUE(player::ParseScenario(scenario, &s, &error)) << error;
   std::ostringstream report;
   {
     player::TestPlayer p(report);
-    EXPECT_TRUE(p.Load(::testing::TempDir() + "vis_kestrun.dll", &error)) << error;
+    EXPECT_TRUE(p.Load((folder / "vis_kestrun.dll").string(), &error)) << error;
     EXPECT_TRUE(p.Run(s, &error)) << error;
   }
+  fs::remove_all(folder);
   return report.str();
 }
 
@@ -77,7 +87,11 @@ TEST(UiSteps, NativePlayerActsOnTheHeadlessDialog) {
 }
 
 TEST(UiSteps, NativePlayerTypesTicksChoosesAndClicks) {
-  ExpectLinesInOrder(runNative(R"(ui select-page "File options"
+  ExpectLinesInOrder(runNative(R"(ui click bbtnSwitchAdvanced
+ui select-page "File options"
+ui type edFPS 2x
+ui answer ok
+ui focus chkBxPlainFile
 ui type edFPS 25
 ui focus chkBxFlashFile
 ui tick chkBxPlainFile
@@ -92,19 +106,20 @@ ui type cmBxBandLayout "My bands"
 ui type ed10L 7
 ui select-page pgCtrlBands "High bands"
 ui type ed10L 7
-ui select-page "Band processing"
-ui type edFactor 5
+ui type ed15L 7
 ui click sbtnNothing
 ui click bbtnOk
 ui esc
 config
 )"),
-              {"ui.select-page=File options", "ui.type=edFPS:25", "ui.focus=chkBxFlashFile:chkBxFlashFile",
+              {"ui.click=bbtnSwitchAdvanced:clicked", "ui.select-page=File options", "ui.type=edFPS:2x",
+               "ui.answer=ok", "ui.box=ok|Oops!|\"2x\" is not a valid integer value.", "ui.focus=chkBxPlainFile:chkBxPlainFile",
+               "ui.type=edFPS:25", "ui.focus=chkBxFlashFile:chkBxFlashFile",
                "ui.tick=chkBxPlainFile:1", "ui.tick=chkBxPlainFile:1", "ui.untick=chkBxFlashFile:0",
                "ui.choose=rgrpNumericFormat:Floating point", "ui.choose=rgrpNumericFormat:none",
                "ui.select-page=Band Span", "ui.choose=cmBxNBands:12", "ui.type=cmBxNBands:not-typable",
                "ui.type=cmBxBandLayout:My bands", "ui.type=ed10L:hidden", "ui.select-page=pgCtrlBands:High bands",
-               "ui.type=ed10L:7", "ui.select-page=Band processing", "ui.type=edFactor:disabled", "ui.click=sbtnNothing:none", "ui.click=bbtnOk:clicked",
+               "ui.type=ed10L:7", "ui.type=ed15L:disabled", "ui.click=sbtnNothing:none", "ui.click=bbtnOk:clicked",
                "ui.dialog=gone", "ui.left=1", "config=done"});
 }
 
