@@ -70,6 +70,25 @@ std::int32_t intAt(const std::string& bytes, std::size_t offset) {
   return n;
 }
 
+// The report's lines of the dialog's actions and boxes, without the screenshots (which the
+// native player does not take).
+std::string uiLines(const std::string& report) {
+  std::istringstream lines(report);
+  std::string line, kept;
+  while (std::getline(lines, line))
+    if (line.rfind("ui.", 0) == 0 && line.rfind("ui.screenshot=", 0) != 0) kept += line + "\n";
+  return kept;
+}
+
+// The settings file without the lines that name the plug-in's folder.
+std::string withoutFolders(const std::string& ini) {
+  std::istringstream lines(ini);
+  std::string line, kept;
+  while (std::getline(lines, line))
+    if (line.rfind("PluginDir=", 0) != 0 && line.rfind("OutPath=", 0) != 0) kept += line + "\n";
+  return kept;
+}
+
 TEST(ConfigUnderWine, OkStoresTheUsersChoicesAndTheNextTrackFollowsThem) {
   const std::string folder = e2e::MakePluginFolder("config_ok");
   std::string scenario = kTrack;
@@ -171,6 +190,18 @@ quit
   std::size_t rows = left.find("spectrumLeft=[[");
   ASSERT_NE(rows, std::string::npos);
   EXPECT_NE(left.find('.', rows), std::string::npos) << "floating-point values";
+
+  // The same scenario in the native player, on the headless dialog: the same actions, the
+  // same answers, the same settings and preset.
+  const fs::path native = fs::path(folder).parent_path() / "config_ok_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(r));
+  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
+            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+  EXPECT_EQ(e2e::ReadFile((native / "Kestrun.bands").string()), bands);
 }
 
 TEST(ConfigUnderWine, CancelAfterChangesLeavesTheSettingsFileAsItWas) {

@@ -17,6 +17,8 @@ struct PlayerRun {
 std::string MakePluginFolder(const std::string& testName);
 // Runs scenarioText with the DLL of pluginFolder.
 PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText);
+// The same in the native test player: the core linked in, the headless dialog.
+PlayerRun RunNativePlayer(const std::string& pluginFolder, const std::string& scenarioText);
 // Z:\tmp\x for /tmp/x.
 std::string WinePath(const std::string& hostPath);
 std::string ReadFile(const std::string& path);
