@@ -29,7 +29,8 @@ std::string screenshots(const std::string& folder, const std::string& mode, cons
   for (const std::string& page : pages) {
     std::string file = mode + "_" + page + ".png";
     for (char& c : file) c = c == ' ' ? '_' : c;
-    steps += "ui select-page \"" + page + "\"\nui screenshot \"" + e2e::WinePath((fs::path(folder) / file).string()) + "\"\n";
+    steps += "ui select-page \"" + page + "\"\n";
+    steps += "ui screenshot \"" + e2e::WinePath((fs::path(folder) / file).string()) + "\"\n";
   }
   return steps;
 }
@@ -53,7 +54,8 @@ std::map<std::string, std::string> iniValues(const std::string& text) {
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > 1 && line.front() == '[') section = line.substr(1, line.size() - 2);
-    else if (auto eq = line.find('='); eq != std::string::npos) values[section + "/" + line.substr(0, eq)] = line.substr(eq + 1);
+    else if (auto eq = line.find('='); eq != std::string::npos)
+      values[section + "/" + line.substr(0, eq)] = line.substr(eq + 1);
   }
   return values;
 }
@@ -135,15 +137,15 @@ quit
   ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
   const std::string& r = run.report;
   ExpectLinesInOrder(r, {"ui.click=bbtnSwitchAdvanced:clicked", "ui.choose=cmBxNBands:12",
-                    "ui.choose=cmBxBandLayout:Linear Scale", "ui.type=ed0H:500", "ui.focus=ed0L:ed0L",
-                    "ui.type=cmBxBandLayout:My bands", "ui.click=sbtnSavePreset:clicked", "ui.answer=yes",
-                    "ui.box=yes|Warning|The preset \"My bands\" already exists.\\n\\rShall I overwrite it?",
-                    "ui.click=sbtnSavePreset:clicked", "ui.choose=rgrpBandProcessing:RMS value",
-                    "ui.tick=chkBxApplyFactor:1", "ui.type=edFactor:50", "ui.tick=chkBxLogVU:1", "ui.type=edFPS:2x",
-                    "ui.box=ok|Oops!|\"2x\" is not a valid integer value.", "ui.type=edFPS:20",
-                    "ui.tick=chkBxPlainFile:1", "ui.untick=chkBxFlashFile:0",
-                    "ui.choose=rgrpNumericFormat:Floating point", "ui.click=bbtnOk:clicked", "ui.dialog=gone",
-                    "config=done", "init.delayMs=50", "quit=done"});
+                         "ui.choose=cmBxBandLayout:Linear Scale", "ui.type=ed0H:500", "ui.focus=ed0L:ed0L",
+                         "ui.type=cmBxBandLayout:My bands", "ui.click=sbtnSavePreset:clicked", "ui.answer=yes",
+                         "ui.box=yes|Warning|The preset \"My bands\" already exists.\\n\\rShall I overwrite it?",
+                         "ui.click=sbtnSavePreset:clicked", "ui.choose=rgrpBandProcessing:RMS value",
+                         "ui.tick=chkBxApplyFactor:1", "ui.type=edFactor:50", "ui.tick=chkBxLogVU:1",
+                         "ui.type=edFPS:2x", "ui.box=ok|Oops!|\"2x\" is not a valid integer value.", "ui.type=edFPS:20",
+                         "ui.tick=chkBxPlainFile:1", "ui.untick=chkBxFlashFile:0",
+                         "ui.choose=rgrpNumericFormat:Floating point", "ui.click=bbtnOk:clicked", "ui.dialog=gone",
+                         "config=done", "init.delayMs=50", "quit=done"});
   EXPECT_EQ(r.find("ui.left="), std::string::npos) << r;
   EXPECT_EQ(r.find("ui.answers-left="), std::string::npos) << r;
 
@@ -224,8 +226,8 @@ config
 )ui");
   ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
   ExpectLinesInOrder(run.report, {"ui.type=edFPS:15", "ui.tick=chkBxPlainFile:1", "ui.choose=cmBxNBands:5",
-                             "ui.click=sbtnSavePreset:clicked", "ui.click=sbtnBasicMode:clicked",
-                             "ui.click=BitBtn2:clicked", "ui.dialog=gone", "config=done"});
+                                  "ui.click=sbtnSavePreset:clicked", "ui.click=sbtnBasicMode:clicked",
+                                  "ui.click=BitBtn2:clicked", "ui.dialog=gone", "config=done"});
   EXPECT_EQ(e2e::ReadFile(folder + "/Kestrun.ini"), settings);
   // A preset saved before Cancel stays saved.
   const std::string bands = e2e::ReadFile(folder + "/Kestrun.bands");

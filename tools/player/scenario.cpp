@@ -100,7 +100,8 @@ bool parseUiStep(const std::vector<std::string>& words, Step* step, std::string*
     else if (step->count < 0) ok = false;
     else step->text.clear();
   }
-  if (ok && step->key == "answer") ok = step->text == "yes" || step->text == "no" || step->text == "ok" || step->text == "cancel";
+  if (ok && step->key == "answer")
+    ok = step->text == "yes" || step->text == "no" || step->text == "ok" || step->text == "cancel";
   if (!ok) *error = "cannot take the ui step '" + (words.size() > 1 ? words[1] : std::string()) + "'";
   return ok;
 }

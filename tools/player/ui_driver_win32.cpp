@@ -172,7 +172,8 @@ bool showTab(HWND tab, int index, RECT* r) {
 
 // A click at the middle of a tab, chosen by its position or its caption.
 std::string selectPage(HWND window, const UiAction& a) {
-  HWND tab = a.control.empty() ? FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr) : controlNamed(window, a.control);
+  HWND tab = a.control.empty() ? FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr)
+                               : controlNamed(window, a.control);
   int index = blocked(tab).empty() ? tabIndex(tab, a) : -1;
   RECT r;
   if (index < 0 || !showTab(tab, index, &r)) return "none";

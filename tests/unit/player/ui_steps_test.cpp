@@ -82,8 +82,8 @@ std::string runNative(const std::string& scenario) {
 
 TEST(UiSteps, NativePlayerActsOnTheHeadlessDialog) {
   ExpectLinesInOrder(runNative("ui select-page 1\nui select-page 9\nui esc\nui esc\nconfig\n"),
-              {"ui.select-page=1", "ui.select-page=none", "ui.esc=pressed", "ui.dialog=gone", "ui.left=1",
-               "config=done"});
+                     {"ui.select-page=1", "ui.select-page=none", "ui.esc=pressed", "ui.dialog=gone", "ui.left=1",
+                      "config=done"});
 }
 
 TEST(UiSteps, NativePlayerTypesTicksChoosesAndClicks) {
@@ -112,23 +112,24 @@ ui click bbtnOk
 ui esc
 config
 )"),
-              {"ui.click=bbtnSwitchAdvanced:clicked", "ui.select-page=File options", "ui.type=edFPS:2x",
-               "ui.answer=ok", "ui.box=ok|Oops!|\"2x\" is not a valid integer value.", "ui.focus=chkBxPlainFile:chkBxPlainFile",
-               "ui.type=edFPS:25", "ui.focus=chkBxFlashFile:chkBxFlashFile",
-               "ui.tick=chkBxPlainFile:1", "ui.tick=chkBxPlainFile:1", "ui.untick=chkBxFlashFile:0",
-               "ui.choose=rgrpNumericFormat:Floating point", "ui.choose=rgrpNumericFormat:none",
-               "ui.select-page=Band Span", "ui.choose=cmBxNBands:12", "ui.type=cmBxNBands:not-typable",
-               "ui.type=cmBxBandLayout:My bands", "ui.type=ed10L:hidden", "ui.select-page=pgCtrlBands:High bands",
-               "ui.type=ed10L:7", "ui.type=ed15L:disabled", "ui.click=sbtnNothing:none", "ui.click=bbtnOk:clicked",
-               "ui.dialog=gone", "ui.left=1", "config=done"});
+                     {"ui.click=bbtnSwitchAdvanced:clicked", "ui.select-page=File options", "ui.type=edFPS:2x",
+                      "ui.answer=ok", "ui.box=ok|Oops!|\"2x\" is not a valid integer value.",
+                      "ui.focus=chkBxPlainFile:chkBxPlainFile", "ui.type=edFPS:25",
+                      "ui.focus=chkBxFlashFile:chkBxFlashFile", "ui.tick=chkBxPlainFile:1", "ui.tick=chkBxPlainFile:1",
+                      "ui.untick=chkBxFlashFile:0", "ui.choose=rgrpNumericFormat:Floating point",
+                      "ui.choose=rgrpNumericFormat:none", "ui.select-page=Band Span", "ui.choose=cmBxNBands:12",
+                      "ui.type=cmBxNBands:not-typable", "ui.type=cmBxBandLayout:My bands", "ui.type=ed10L:hidden",
+                      "ui.select-page=pgCtrlBands:High bands", "ui.type=ed10L:7", "ui.type=ed15L:disabled",
+                      "ui.click=sbtnNothing:none", "ui.click=bbtnOk:clicked", "ui.dialog=gone", "ui.left=1",
+                      "config=done"});
 }
 
 // The refusal offers OK only; the actions wait for a dialog that does not come.
 TEST(UiSteps, AMessageBoxWithoutAQueuedAnswerTakesItsOwnSafeOne) {
   ExpectLinesInOrder(runNative("entry file=a.mp3 title=A\ninit\nplay\nrender 1\nui answer yes\nconfig\nquit\n"),
-              {"ui.box=ok|Quorvan is logging!|Currently logging!.\\n\\rConfiguration must be made when not "
-               "logging.\\n\\rPress stop first and then configure plugin.",
-               "ui.dialog=gone", "ui.left=1", "config=done"});
+                     {"ui.box=ok|Quorvan is logging!|Currently logging!.\\n\\rConfiguration must be made when not "
+                      "logging.\\n\\rPress stop first and then configure plugin.",
+                      "ui.dialog=gone", "ui.left=1", "config=done"});
 }
 
 }  // namespace
