@@ -229,4 +229,21 @@ TEST(BadInputUnderWine, APlayerThatAnswersNilOrZeroToEveryQuestion) {
   EXPECT_EQ(pairs.lines.back(), "ampDone=1");
 }
 
+// The player fills the channel count and the sample rate only before Render: a log that
+// Init opens because the player already plays sees neither.
+TEST(BadInputUnderWine, APlayerThatPlaysBeforeInitGetsAOneChannelLogAtZeroHertz) {
+  const fs::path folder = e2e::MakePluginFolder("playing_at_init");
+  std::ofstream(folder / "Kestrun.ini", std::ios::binary) << "[FileOptions]\r\nFileFormatPlain=1\r\n";
+  const e2e::PlayerRun run = e2e::RunPlayer(
+      folder.string(), "watch-boxes\nentry file=\"C:/Music/a.mp3\" title=Early rate=44100 channels=2\n"
+                       "play\ninit\nrender 3\nstop\nrender 1\nquit\n");
+  expectCleanRun(run);
+  EXPECT_EQ(e2e::FilesBelow(folder.string()), (Names{"Early_include_L.txt", "Early_loadvars_L.txt", "Kestrun.ini",
+                                                     "player.err", "player.out", "scenario.txt", "vis_kestrun.dll"}));
+  const e2e::ConsumerRun script = e2e::IncludeCheck((folder / "Early_include_L.txt").string());
+  ASSERT_EQ(script.lines.size(), 10u);
+  EXPECT_EQ(script.lines[5], "highLimit=0");
+  EXPECT_EQ(script.lines[9].substr(0, 7), "vuData=");
+}
+
 }  // namespace
