@@ -10,7 +10,9 @@ namespace {
 constexpr UINT kTickMs = 50;
 std::ostream* watching = nullptr;
 UINT_PTR timer = 0;
-HWND lastAnswered = nullptr;
+// Set on a box once answered: a property dies with its window, so a later box that gets
+// the same handle is still seen.
+const char kAnswered[] = "KestrunTestPlayerAnswered";
 
 std::string classOf(HWND window) {
   char name[64] = {};
@@ -39,12 +41,12 @@ BOOL CALLBACK collectPart(HWND child, LPARAM data) {
 
 // A message box is a dialog of the system's own class on the player's thread.
 BOOL CALLBACK answerBox(HWND window, LPARAM) {
-  if (window == lastAnswered || !IsWindowVisible(window) || classOf(window) != "#32770") return TRUE;
+  if (GetPropA(window, kAnswered) || !IsWindowVisible(window) || classOf(window) != "#32770") return TRUE;
   BoxParts parts;
   EnumChildWindows(window, collectPart, reinterpret_cast<LPARAM>(&parts));
   *watching << "box=" << textOf(window) << "|" << parts.text << "\n";
   watching->flush();
-  lastAnswered = window;
+  SetPropA(window, kAnswered, reinterpret_cast<HANDLE>(1));
   if (parts.firstButton)
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(parts.firstButton), BN_CLICKED),
                  reinterpret_cast<LPARAM>(parts.firstButton));
