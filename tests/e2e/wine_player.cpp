@@ -11,15 +11,11 @@
 namespace fs = std::filesystem;
 
 namespace e2e {
-namespace {
-
-std::string quote(const std::string& s) {
+std::string ShellQuote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
-
-}  // namespace
 
 std::string WinePath(const std::string& hostPath) {
   std::string path = "Z:" + fs::absolute(hostPath).lexically_normal().string();
@@ -57,10 +53,10 @@ PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenario
   std::ofstream(folder / "scenario.txt", std::ios::binary) << scenarioText;
   fs::path out = folder / "player.out", err = folder / "player.err";
   std::string command =
-      "env WINEPREFIX=" + quote(KESTRUN_WINE_PREFIX) +
+      "env WINEPREFIX=" + ShellQuote(KESTRUN_WINE_PREFIX) +
       " WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' xvfb-run -a -s '-screen 0 1024x768x24' wine " +
-      quote(KESTRUN_PLAYER_EXE) + " --plugin " + quote(WinePath((folder / "vis_kestrun.dll").string())) + " " +
-      quote(WinePath((folder / "scenario.txt").string())) + " >" + quote(out.string()) + " 2>" + quote(err.string()) +
+      ShellQuote(KESTRUN_PLAYER_EXE) + " --plugin " + ShellQuote(WinePath((folder / "vis_kestrun.dll").string())) + " " +
+      ShellQuote(WinePath((folder / "scenario.txt").string())) + " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string()) +
       " </dev/null";
   int status = std::system(command.c_str());
   PlayerRun run;

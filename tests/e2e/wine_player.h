@@ -19,6 +19,8 @@ PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenario
 // Z:\tmp\x for /tmp/x.
 std::string WinePath(const std::string& hostPath);
 std::string ReadFile(const std::string& path);
+// s in single quotes for the shell.
+std::string ShellQuote(const std::string& s);
 // The lines of a command's standard output.
 std::string CommandOutput(const std::string& command);
 
