@@ -22,6 +22,8 @@ PlayerRun RunNativePlayer(const std::string& pluginFolder, const std::string& sc
 // Z:\tmp\x for /tmp/x.
 std::string WinePath(const std::string& hostPath);
 std::string ReadFile(const std::string& path);
+// s in single quotes for the shell.
+std::string ShellQuote(const std::string& s);
 // The lines of a command's standard output.
 std::string CommandOutput(const std::string& command);
 

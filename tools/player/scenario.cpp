@@ -48,6 +48,20 @@ bool toNumber(const std::string& text, double* value) {
   return *end == '\0';
 }
 
+// Two hexadecimal digits per byte, so that a title can hold any byte but 0.
+bool fromHex(const std::string& hex, std::string* text) {
+  if (hex.size() % 2 != 0) return false;
+  text->clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    char* end = nullptr;
+    const std::string pair = hex.substr(i, 2);
+    long byte = std::strtol(pair.c_str(), &end, 16);
+    if (*end != '\0' || pair.find_first_of("+- ") != std::string::npos || byte == 0) return false;
+    *text += static_cast<char>(byte);
+  }
+  return true;
+}
+
 std::optional<std::string> textOrNil(const std::string& value) {
   return value == "nil" ? std::nullopt : std::optional<std::string>(value);
 }
@@ -62,8 +76,10 @@ bool parseEntry(const std::vector<std::string>& words, Entry* entry, std::string
     std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
     long long n = 0;
     double x = 0;
+    std::string bytes;
     if (key == "file") entry->file = textOrNil(value);
     else if (key == "title") entry->title = textOrNil(value);
+    else if (key == "title-hex" && fromHex(value, &bytes)) entry->title = bytes;
     else if (key == "source") entry->source = value;
     else if (key == "rate" && toInteger(value, &n)) entry->rate = static_cast<int>(n);
     else if (key == "channels" && toInteger(value, &n)) entry->channels = static_cast<int>(n);
@@ -110,7 +126,7 @@ bool parseStep(const std::vector<std::string>& words, Step* step, std::string* e
   if (words[0] == "ui") return parseUiStep(words, step, error);
   static const std::map<std::string, std::size_t> arity = {
       {"init", 1}, {"config", 1}, {"quit", 1}, {"play", 1}, {"pause", 1}, {"stop", 1}, {"next", 1},
-      {"play-through", 1}, {"render", 2}, {"screenshot", 2}, {"answer", 2}};
+      {"play-through", 1}, {"render", 2}, {"screenshot", 2}, {"answer", 2}, {"watch-boxes", 1}, {"wait-file", 2}};
   step->verb = words[0];
   auto it = arity.find(step->verb);
   if (it == arity.end()) {
@@ -126,7 +142,7 @@ bool parseStep(const std::vector<std::string>& words, Step* step, std::string* e
       *error = "render needs a count of frames";
       return false;
     }
-  } else if (step->verb == "screenshot") {
+  } else if (step->verb == "screenshot" || step->verb == "wait-file") {
     step->text = words[1];
   } else if (step->verb == "answer") {
     auto eq = words[1].find('=');

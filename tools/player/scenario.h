@@ -4,6 +4,7 @@
 //   entry file="C:\Music\a.mp3" title="Artist - Song" rate=44100 channels=2 source=synth seconds=2
 //   entry file=nil title=nil info=44 source=raw:frames.bin     # nil: the player answers 0
 //   entry file="b.wav" title="B" source=wav:b.wav
+//   entry title-hex=413A22 source=raw:frames.bin        # the title's bytes in hex: A:"
 //   init | config | quit                   the callbacks
 //   play | pause | stop                    the playing answer becomes 1, 3 or 0
 //   answer playing=N | listpos=N | embed=none
@@ -12,6 +13,9 @@
 //   play-through                           Render until the current entry's frames end
 //   screenshot PATH                        the display window as a PNG
 //   ui ACTION ...                          queued for the next config (tools/player/ui_driver.h)
+//   watch-boxes                            from here on each message box is reported and answered
+//   wait-file PATH                         waits (60 s at most) until PATH exists, for a test
+//                                          that acts while the player is between two steps
 //
 // Texts in double quotes may hold blanks; a value is taken as it stands otherwise.
 #pragma once
