@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "renderer/png_file.h"
+#include "tools/player/windows_win32.h"
 
 #include <commctrl.h>
 
@@ -15,14 +16,12 @@ namespace {
 const char kDialogCaption[] = "Configuration";
 // The toolkit names each control's window with this property, a local atom.
 const char kNameProperty[] = "KestrunName";
-const char kMessageBoxClass[] = "#32770";
 constexpr UINT kTickMs = 150;
 // A dialog still open when nothing is left to do is closed with its close box: at once
 // when the scenario queued nothing, else after 3 s.
 constexpr int kGiveUpTicks = 20;
 UiDriver* armed = nullptr;
 UINT_PTR timer = 0;
-HWND answeredBox = nullptr;  // pressed, and closing
 
 HWND dialog() { return FindWindowA(nullptr, kDialogCaption); }
 
@@ -31,19 +30,6 @@ bool sameText(const std::string& a, const std::string& b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
-}
-
-std::string textOf(HWND w) {
-  int n = GetWindowTextLengthA(w);
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(w, text.data(), n + 1)));
-  return text;
-}
-
-std::string classOf(HWND w) {
-  char name[64] = "";
-  GetClassNameA(w, name, sizeof name);
-  return name;
 }
 
 std::string nameOf(HWND w) {
@@ -78,7 +64,7 @@ std::vector<HWND> windowsNamed(HWND window, const std::string& name) {
 }
 
 bool isGroupFrame(HWND w) {
-  return sameText(classOf(w), "Button") && (GetWindowLongPtrA(w, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+  return sameText(ClassOf(w), "Button") && (GetWindowLongPtrA(w, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 HWND controlNamed(HWND window, const std::string& name) {
@@ -183,13 +169,13 @@ std::string selectPage(HWND window, const UiAction& a) {
 
 // Into an edit, or the edit of a combo box that can be typed into.
 std::string type(HWND w, const std::string& text) {
-  HWND edit = sameText(classOf(w), "ComboBox") ? FindWindowExA(w, nullptr, "Edit", nullptr) : w;
-  if (!edit || !sameText(classOf(edit), "Edit")) return "not-typable";
+  HWND edit = sameText(ClassOf(w), "ComboBox") ? FindWindowExA(w, nullptr, "Edit", nullptr) : w;
+  if (!edit || !sameText(ClassOf(edit), "Edit")) return "not-typable";
   SetFocus(edit);
   SendMessageA(edit, EM_SETSEL, 0, -1);
   if (text.empty()) SendMessageA(edit, WM_CHAR, VK_BACK, 1);
   for (char c : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-  return textOf(edit);
+  return TextOf(edit);
 }
 
 std::string comboEntry(HWND combo, int index) {
@@ -205,7 +191,7 @@ std::string comboEntry(HWND combo, int index) {
 // group's item is clicked.
 std::string choose(HWND window, const std::string& name, const std::string& text) {
   HWND w = controlNamed(window, name);
-  if (sameText(classOf(w), "ComboBox")) {
+  if (sameText(ClassOf(w), "ComboBox")) {
     int count = static_cast<int>(SendMessageA(w, CB_GETCOUNT, 0, 0)), index = -1;
     for (int i = 0; i < count && index < 0; ++i)
       if (comboEntry(w, i) == text) index = i;
@@ -216,7 +202,7 @@ std::string choose(HWND window, const std::string& name, const std::string& text
     return comboEntry(w, static_cast<int>(SendMessageA(w, CB_GETCURSEL, 0, 0)));
   }
   for (HWND item : windowsNamed(window, name)) {
-    if (isGroupFrame(item) || textOf(item) != text) continue;
+    if (isGroupFrame(item) || TextOf(item) != text) continue;
     if (std::string why = blocked(item); !why.empty()) return why;
     click(item);
     return SendMessageA(item, BM_GETCHECK, 0, 0) == BST_CHECKED ? text : "unselected";
@@ -225,7 +211,7 @@ std::string choose(HWND window, const std::string& name, const std::string& text
 }
 
 std::string tick(HWND w, bool ticked) {
-  if (!sameText(classOf(w), "Button")) return "none";
+  if (!sameText(ClassOf(w), "Button")) return "none";
   if ((SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED) != ticked) click(w);
   return SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0";
 }
@@ -233,35 +219,6 @@ std::string tick(HWND w, bool ticked) {
 std::string focus(HWND w) {
   SetFocus(w);
   return ownerName(GetFocus());
-}
-
-struct Box {
-  HWND window = nullptr;
-};
-
-BOOL CALLBACK findBox(HWND w, LPARAM p) {
-  if (!IsWindowVisible(w) || classOf(w) != kMessageBoxClass) return TRUE;
-  reinterpret_cast<Box*>(p)->window = w;
-  return FALSE;
-}
-
-// The message box on the player's thread, if one shows.
-HWND shownBox() {
-  Box box;
-  EnumThreadWindows(GetCurrentThreadId(), findBox, reinterpret_cast<LPARAM>(&box));
-  return box.window;
-}
-
-BOOL CALLBACK findText(HWND w, LPARAM p) {
-  auto* text = reinterpret_cast<std::string*>(p);
-  if (sameText(classOf(w), "Static") && text->empty()) *text = textOf(w);
-  return TRUE;
-}
-
-std::string boxText(HWND box) {
-  std::string text;
-  EnumChildWindows(box, findText, reinterpret_cast<LPARAM>(&text));
-  return text;
 }
 
 void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
@@ -280,15 +237,9 @@ void UiDriver::Arm(std::ostream& report) {
 // A message box comes first: its own loop runs the ticks while it shows, also those
 // under an action that is still running.
 void UiDriver::Tick() {
-  if (HWND box = shownBox()) {
-    if (box == answeredBox) return;
-    answeredBox = box;
-    auto offers = [box](int id) {
-      HWND button = GetDlgItem(box, id);
-      return button && IsWindowVisible(button);
-    };
-    int answer = AnswerBox(offers, textOf(box), boxText(box));
-    SendMessageA(GetDlgItem(box, answer), BM_CLICK, 0, 0);
+  if (ShownBox box; FindUnansweredBox(&box)) {
+    int answer = AnswerBox([&box](int id) { return BoxOffers(box.window, id); }, box.caption, box.text);
+    PressBoxButton(box.window, GetDlgItem(box.window, answer));
     return;
   }
   HWND window = dialog();
@@ -342,7 +293,6 @@ void UiDriver::Finish() {
   if (timer) KillTimer(nullptr, timer);
   timer = 0;
   armed = nullptr;
-  answeredBox = nullptr;
   ReportEnd(!dialog());
 }
 

@@ -132,4 +132,23 @@ TEST(UiSteps, AMessageBoxWithoutAQueuedAnswerTakesItsOwnSafeOne) {
                       "ui.dialog=gone", "ui.left=1", "config=done"});
 }
 
+// While Config runs the driver answers the boxes from its queue; the box watch goes on after.
+TEST(UiSteps, TheBoxWatchPausesWhileTheDriverAnswers) {
+  std::string r = runNative(R"(entry file=a.mp3 title=A
+watch-boxes
+ui click bbtnSwitchAdvanced
+ui select-page "File options"
+ui type edFPS 2x
+ui answer ok
+ui focus chkBxPlainFile
+ui esc
+config
+answer embed=none
+init
+)");
+  ExpectLinesInOrder(r, {"ui.box=ok|Oops!|\"2x\" is not a valid integer value.", "config=done",
+                         "box=Error|This plugin requires Winamp 5.0+"});
+  EXPECT_EQ(r.find("box=Oops!"), std::string::npos) << r;
+}
+
 }  // namespace
