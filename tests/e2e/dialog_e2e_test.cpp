@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The dialog's Tahoma: Wine's own, where the system has it, in the prefix's font folder.
-void installTahoma() {
-  fs::path fonts = fs::path(KESTRUN_WINE_PREFIX) / "drive_c" / "windows" / "Fonts";
-  for (const char* name : {"tahoma.ttf", "tahomabd.ttf"}) {
-    fs::path from = fs::path("/usr/share/wine/fonts") / name;
-    if (fs::exists(from) && fs::exists(fonts) && !fs::exists(fonts / name)) fs::copy_file(from, fonts / name);
-  }
-}
-
 struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
@@ -54,7 +45,6 @@ bool linkBlue(const unsigned char* p) { return p[2] > 120 && p[2] > p[0] + 60 &&
 bool notWhite(const unsigned char* p) { return !white(p); }
 
 TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
-  installTahoma();
   std::string folder = e2e::MakePluginFolder("dialog");
   std::string scenario = "entry file=\"C:\\Music\\a.mp3\" title=\"A\" seconds=0.1\n";
   // The dialog opens in basic mode: its one page, then the About page.
@@ -95,7 +85,6 @@ TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
 }
 
 TEST(DialogUnderWine, TheCloseBoxClosesTheDialog) {
-  installTahoma();
   std::string folder = e2e::MakePluginFolder("dialog_close");
   e2e::PlayerRun run = e2e::RunPlayer(folder, "ui close\nconfig\nconfig\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;

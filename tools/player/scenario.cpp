@@ -93,15 +93,31 @@ bool parseEntry(const std::vector<std::string>& words, Entry* entry, std::string
   return true;
 }
 
-// ui ACTION [ARGUMENT]: an action on the configuration dialog (see ui_driver.h).
+// ui ACTION [NAME] [TEXT]: an action on the configuration dialog (see ui_driver.h).
 bool parseUiStep(const std::vector<std::string>& words, Step* step, std::string* error) {
+  struct Form { const char* action; std::size_t words; bool named, withText; };
+  static const Form forms[] = {
+      {"select-page", 3, false, true}, {"select-page", 4, true, true}, {"screenshot", 3, false, true},
+      {"esc", 2, false, false},        {"close", 2, false, false},     {"answer", 3, false, true},
+      {"type", 4, true, true},         {"choose", 4, true, true},      {"click", 3, true, false},
+      {"tick", 3, true, false},        {"untick", 3, true, false},     {"focus", 3, true, false},
+  };
   step->verb = words[0];
   step->key = words.size() > 1 ? words[1] : "";
-  bool withNumber = step->key == "select-page", withText = step->key == "screenshot";
-  bool bare = step->key == "esc" || step->key == "close";
-  bool ok = (bare && words.size() == 2) || ((withNumber || withText) && words.size() == 3);
-  if (ok && withNumber) ok = toInteger(words[2], &step->count) && step->count >= 0;
-  if (ok && withText) step->text = words[2];
+  const Form* form = nullptr;
+  for (const Form& f : forms)
+    if (step->key == f.action && words.size() == f.words) form = &f;
+  bool ok = form != nullptr;
+  if (ok && form->named) step->control = words[2];
+  if (ok && form->withText) step->text = words.back();
+  // A page by its position among the tabs (count), or by its caption (text, count -1).
+  if (ok && step->key == "select-page") {
+    if (!toInteger(step->text, &step->count)) step->count = -1;
+    else if (step->count < 0) ok = false;
+    else step->text.clear();
+  }
+  if (ok && step->key == "answer")
+    ok = step->text == "yes" || step->text == "no" || step->text == "ok" || step->text == "cancel";
   if (!ok) *error = "cannot take the ui step '" + (words.size() > 1 ? words[1] : std::string()) + "'";
   return ok;
 }

@@ -12,8 +12,7 @@
 //   render N                               N Render calls
 //   play-through                           Render until the current entry's frames end
 //   screenshot PATH                        the display window as a PNG
-//   ui select-page N | ui screenshot PATH | ui esc | ui close
-//                                          queued for the next config (tools/player/ui_driver.h)
+//   ui ACTION ...                          queued for the next config (tools/player/ui_driver.h)
 //   watch-boxes                            from here on each message box is reported and answered
 //   wait-file PATH                         waits (60 s at most) until PATH exists, for a test
 //                                          that acts while the player is between two steps
@@ -39,8 +38,9 @@ struct Entry {
 
 struct Step {
   std::string verb;                   // init, config, quit, play, pause, stop, answer, next, render, ...
-  std::string key;                    // answer: playing, listpos, embed
-  std::string text;                   // answer value, screenshot path
+  std::string key;                    // answer: playing, listpos, embed; ui: the action
+  std::string control;                // ui: the dialog control's name
+  std::string text;                   // answer value, screenshot path, ui text
   long long count = 0;                // render count, answer number
 };
 

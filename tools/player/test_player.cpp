@@ -136,12 +136,15 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
     report_ << "init.latencyMs=" << module_->latencyMs << "\n"
             << "init.delayMs=" << module_->delayMs << "\n";
   } else if (verb == "config") {
+    const bool watched = boxes_.Started();
+    boxes_.Stop();
     ui_.Arm(report_);
     module_->Config(module_);
     ui_.Finish();
+    if (watched) boxes_.Start(report_);
     report_ << "config=done\n";
   } else if (verb == "ui") {
-    ui_.Queue({step.key, step.text, step.count});
+    ui_.Queue({step.key, step.control, step.text, step.count});
   } else if (verb == "quit") {
     module_->Quit(module_);
     report_ << "quit=done\n";
