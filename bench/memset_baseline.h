@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -33,5 +34,21 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> nanoseconds;
 };
+
+// Runs every benchmark of the program and gives each one's median time in nanoseconds.
+inline std::map<std::string, double> RunForMedians(int* argc, char** argv) {
+  benchmark::Initialize(argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return reporter.nanoseconds;
+}
+
+inline void PrintAgainstMemset(const std::map<std::string, double>& medians, const std::string& name,
+                               const char* label) {
+  auto measured = medians.find(name), fill = medians.find("bench::BM_MemsetOfTheSameBitmap");
+  if (measured != medians.end() && fill != medians.end() && fill->second > 0)
+    std::printf("%s / memset: %.2f\n", label, measured->second / fill->second);
+}
 
 }  // namespace bench

@@ -86,13 +86,9 @@ BENCHMARK(bench::BM_MemsetOfTheSameBitmap)->Repetitions(9)->ReportAggregatesOnly
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double frame = reporter.nanoseconds["BM_RenderFrame"], fill = reporter.nanoseconds["bench::BM_MemsetOfTheSameBitmap"];
-  const double analysis = reporter.nanoseconds["BM_AnalysisOfBothChannels"];
-  if (frame > 0 && fill > 0) std::printf("Render frame / memset: %.2f\n", frame / fill);
-  if (analysis > 0) std::printf("Analysis of both channels: %.0f ns\n", analysis);
-  benchmark::Shutdown();
+  const auto medians = bench::RunForMedians(&argc, argv);
+  bench::PrintAgainstMemset(medians, "BM_RenderFrame", "Render frame");
+  auto analysis = medians.find("BM_AnalysisOfBothChannels");
+  if (analysis != medians.end()) std::printf("Analysis of both channels: %.0f ns\n", analysis->second);
   return 0;
 }

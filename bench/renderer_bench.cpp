@@ -42,11 +42,6 @@ BENCHMARK(bench::BM_MemsetOfTheSameBitmap)->Repetitions(9)->ReportAggregatesOnly
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double paint = reporter.nanoseconds["BM_Paint"], fill = reporter.nanoseconds["bench::BM_MemsetOfTheSameBitmap"];
-  if (paint > 0 && fill > 0) std::printf("Paint / memset: %.2f\n", paint / fill);
-  benchmark::Shutdown();
+  bench::PrintAgainstMemset(bench::RunForMedians(&argc, argv), "BM_Paint", "Paint");
   return 0;
 }

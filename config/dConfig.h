@@ -39,6 +39,12 @@ extern TConfigDialog* ConfigDialog;
 
 // The address of the product's web page, opened from the About page.
 extern const char kProductWebPage[];
+// The layout list's text while no layout or preset is chosen.
+extern const char kUserDefined[];
+
+// The rules of one band's edges in Hz: 0 when they pass, else the first rule broken:
+// 1 High above MaxFrequency, 2 Low below 0, 3 High not above Low.
+int CheckBandRange(float High, float Low);
 
 class TConfigDialog : public forms::TForm {
  public:

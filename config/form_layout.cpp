@@ -59,18 +59,21 @@ void outputLines(std::vector<ControlSpec>& l, const char* page, OutputNames n, i
   l.push_back(at(K::Edit, n.rate, page, rateX, 4, 38, 21).Text("30").OnExit("edFPSExit"));
 }
 
+// Wide enough for the widest edge the dialog writes, five integer digits and three decimals.
+constexpr int kBandEditWidth = 64;
+
 void bandEdits(std::vector<ControlSpec>& l, const char* page, int firstBand) {
   for (int block = 0; block < 2; ++block) {
-    int x = 4 + block * 184;
+    const int x = 4 + block * 184, lowX = x + 42, highX = lowX + kBandEditWidth + 2;
     std::string k = std::to_string(firstBand / 5 + block);
-    l.push_back(at(K::Label, ("lblLowFreq" + k).c_str(), page, x + 46, 2, 55, 13).Text("Low freq"));
-    l.push_back(at(K::Label, ("lblHiFreq" + k).c_str(), page, x + 104, 2, 55, 13).Text("Hi freq"));
+    l.push_back(at(K::Label, ("lblLowFreq" + k).c_str(), page, lowX, 2, kBandEditWidth, 13).Text("Low freq"));
+    l.push_back(at(K::Label, ("lblHiFreq" + k).c_str(), page, highX, 2, kBandEditWidth, 13).Text("Hi freq"));
     for (int row = 0; row < 5; ++row) {
       int band = firstBand + block * 5 + row, y = 18 + row * 24;
       std::string number = std::to_string(band + 1);
-      l.push_back(at(K::Label, ("lblBand" + number).c_str(), page, x, y + 4, 44, 13).Text("Band " + number));
+      l.push_back(at(K::Label, ("lblBand" + number).c_str(), page, x, y + 4, 40, 13).Text("Band " + number));
       for (bool high : {false, true})
-        l.push_back(at(K::Edit, BandEditName(band, high).c_str(), page, x + (high ? 104 : 46), y, 55, 21)
+        l.push_back(at(K::Edit, BandEditName(band, high).c_str(), page, high ? highX : lowX, y, kBandEditWidth, 21)
                         .Text("0.000").OnEnter("ed9HEnter").OnExit("ed9HExit"));
     }
   }

@@ -1,8 +1,7 @@
 #include "core/log.h"
 
+#include "common/decimal_separator.h"
 #include "core/config_handoff.h"
-
-#include "core/decimal_separator.h"
 #include "core/output_formats.h"
 #include "core/player_messages.h"
 #include "core/settings.h"

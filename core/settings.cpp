@@ -1,7 +1,7 @@
 #include "core/settings.h"
 
+#include "common/decimal_separator.h"
 #include "common/number_text.h"
-#include "core/decimal_separator.h"
 #include "core/settings_file.h"
 #include "core/settings_text.h"
 

@@ -2,7 +2,9 @@
 // turned into the portable User* calls, and a modal loop over the thread's messages.
 // Forms, panels and pages are windows of our own container class, which receives the
 // notifications of the controls on them; group boxes are drawn frames, so the controls
-// inside a group stand in the group's container with the group's offset.
+// inside a group stand in the group's container with the group's offset. Each window
+// carries its control's name in the property "KestrunName" (a local atom), so that a
+// program acting as the user in this process finds a control through Win32 alone.
 #include "forms/backend.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
@@ -21,6 +23,7 @@ const char kSpeedButtonClass[] = "KestrunSpeedButton";
 const char kImageClass[] = "KestrunImage";
 constexpr int kControlId = 100;
 constexpr int kRadioItemId = 1000;  // + item index, for the radio items of a radio group
+const char kNameProperty[] = "KestrunName";
 
 class WinPeer;
 
@@ -100,6 +103,16 @@ void drawPicture(HDC dc, const TPicture& p, int x, int y, COLORREF background) {
   SetDIBitsToDevice(dc, x, y, p.Width, p.Height, 0, 0, 0, p.Height, pixels.data(), &info, DIB_RGB_COLORS);
 }
 
+// A radio group's items carry the group's name.
+void nameWindow(HWND hwnd, const std::string& name) {
+  ATOM atom = name.empty() ? 0 : AddAtomA(name.c_str());
+  if (atom) SetPropA(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+}
+
+void unnameWindow(HWND hwnd) {
+  if (auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropA(hwnd, kNameProperty)))) DeleteAtom(atom);
+}
+
 LRESULT CALLBACK containerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK speedButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK imageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -125,6 +138,8 @@ void registerClasses(bool on) {
   }
 }
 
+void reshowActivePages(TWinControl& parent);
+
 class WinPeer : public Peer {
  public:
   explicit WinPeer(TControl& control) : control_(control) {}
@@ -133,6 +148,7 @@ class WinPeer : public Peer {
     for (HWND w : windows())
       if (w) {
         SetWindowLongPtrA(w, GWLP_USERDATA, 0);
+        unnameWindow(w);
         DestroyWindow(w);
       }
     hwnd_ = nullptr;
@@ -155,6 +171,7 @@ class WinPeer : public Peer {
                             container ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(kControlId)) : nullptr,
                             moduleInstance(), nullptr);
     SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    nameWindow(hwnd_, control_.Name());
     if (dynamic_cast<TCheckBox*>(&control_))
       buttonProc = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonSubclassProc)));
@@ -284,6 +301,7 @@ class WinPeer : public Peer {
                                   10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kRadioItemId + i)),
                                   moduleInstance(), nullptr);
       SetWindowLongPtrA(item, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+      nameWindow(item, group.Name());
       items_.push_back(item);
     }
   }
@@ -322,7 +340,10 @@ class WinPeer : public Peer {
   void syncVisible() {
     if (auto* form = dynamic_cast<TForm*>(&control_)) {
       ShowWindow(hwnd_, form->Visible() ? SW_SHOW : SW_HIDE);
-      if (form->Visible()) SetForegroundWindow(hwnd_);
+      if (form->Visible()) {
+        SetForegroundWindow(hwnd_);
+        reshowActivePages(*form);
+      }
       return;
     }
     for (HWND w : windows()) ShowWindow(w, shownInContainer(&control_) ? SW_SHOWNA : SW_HIDE);
@@ -411,6 +432,19 @@ class WinPeer : public Peer {
   HWND tooltip_ = nullptr;
   std::vector<HWND> items_;
 };
+
+// A page that the show handler made active before the form was on screen is shown again
+// once it is, as a click on its tab shows it: otherwise Wine leaves its group frames
+// unpainted.
+void reshowActivePages(TWinControl& parent) {
+  for (TControl* c : parent.Controls()) {
+    if (auto* pages = dynamic_cast<TPageControl*>(c); pages && pages->ActivePage() && pages->ActivePage()->Handle()) {
+      ShowWindow(pages->ActivePage()->Handle(), SW_HIDE);
+      ShowWindow(pages->ActivePage()->Handle(), SW_SHOWNA);
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(c)) reshowActivePages(*w);
+  }
+}
 
 // The colour behind a control's text: that of the container it stands in.
 LRESULT controlColour(HWND container, HDC dc, HWND child) {

@@ -8,6 +8,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// The folder chooser and its item lists.
+#include <shlobj.h>
 #else
 #include "platform/headless/headless.h"
 #endif

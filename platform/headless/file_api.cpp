@@ -12,9 +12,10 @@
 namespace {
 
 thread_local DWORD lastError = ERROR_SUCCESS;
+// Never destroyed: writers of static lifetime still close their files at exit.
 std::set<int>& openFiles() {
-  static std::set<int> files;
-  return files;
+  static auto* files = new std::set<int>;
+  return *files;
 }
 
 DWORD errorFromErrno(int e) {

@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The dialog's Tahoma: Wine's own, where the system has it, in the prefix's font folder.
-void installTahoma() {
-  fs::path fonts = fs::path(KESTRUN_WINE_PREFIX) / "drive_c" / "windows" / "Fonts";
-  for (const char* name : {"tahoma.ttf", "tahomabd.ttf"}) {
-    fs::path from = fs::path("/usr/share/wine/fonts") / name;
-    if (fs::exists(from) && fs::exists(fonts) && !fs::exists(fonts / name)) fs::copy_file(from, fonts / name);
-  }
-}
-
 struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
@@ -54,23 +45,24 @@ bool linkBlue(const unsigned char* p) { return p[2] > 120 && p[2] > p[0] + 60 &&
 bool notWhite(const unsigned char* p) { return !white(p); }
 
 TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
-  installTahoma();
   std::string folder = e2e::MakePluginFolder("dialog");
   std::string scenario = "entry file=\"C:\\Music\\a.mp3\" title=\"A\" seconds=0.1\n";
-  for (int page = 0; page < 6; ++page) {
+  // The dialog opens in basic mode: its one page, then the About page.
+  const int pages = 2;
+  for (int page = 0; page < pages; ++page) {
     std::string png = (fs::path(folder) / ("page" + std::to_string(page) + ".png")).string();
     scenario += "ui select-page " + std::to_string(page) + "\nui screenshot \"" + e2e::WinePath(png) + "\"\n";
   }
   scenario += "ui esc\nconfig\nquit\n";
   e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  for (int page = 0; page < 6; ++page)
+  for (int page = 0; page < pages; ++page)
     EXPECT_NE(run.report.find("ui.select-page=" + std::to_string(page) + "\n"), std::string::npos) << run.report;
   for (const char* line : {"ui.esc=pressed\n", "ui.dialog=gone\n", "config=done\n", "quit=done\n"})
     EXPECT_NE(run.report.find(line), std::string::npos) << line << "in:\n" << run.report;
   EXPECT_EQ(run.report.find("ui.left="), std::string::npos) << run.report;
 
-  for (int page = 0; page < 6; ++page) {
+  for (int page = 0; page < pages; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     Picture p = readPng((fs::path(folder) / ("page" + std::to_string(page) + ".png")).string());
     EXPECT_EQ(p.width, 392);
@@ -78,7 +70,7 @@ TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
   }
 
   // The About page: white, the logo, the title line under it and the link under that.
-  Picture about = readPng((fs::path(folder) / "page5.png").string());
+  Picture about = readPng((fs::path(folder) / "page1.png").string());
   ASSERT_GT(about.width, 0);
   // The logo: from the first row of its night-blue ground down the rows that are not white.
   int logoTop = 0;
@@ -93,7 +85,6 @@ TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
 }
 
 TEST(DialogUnderWine, TheCloseBoxClosesTheDialog) {
-  installTahoma();
   std::string folder = e2e::MakePluginFolder("dialog_close");
   e2e::PlayerRun run = e2e::RunPlayer(folder, "ui close\nconfig\nconfig\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;

@@ -25,3 +25,18 @@ quit
 }
 
 }  // namespace
+
+namespace {
+
+// A player that ends without calling Quit while a log is open: the plug-in's files are
+// closed as the process ends, in both builds, and neither crashes.
+TEST(HostInterfaceUnderWine, APlayerThatNeverQuitsEndsCleanly) {
+  const char scenario[] = "entry file=a title=t\ninit\nplay\nrender 2\n";
+  std::string folder = e2e::MakePluginFolder("never_quits");
+  e2e::PlayerRun native = e2e::RunNativePlayer(folder, scenario);
+  EXPECT_EQ(native.exitCode, 0) << native.errors;
+  e2e::PlayerRun wine = e2e::RunPlayer(folder, scenario);
+  EXPECT_EQ(wine.exitCode, 0) << wine.errors;
+}
+
+}  // namespace

@@ -64,13 +64,6 @@ std::vector<std::string> outputFiles(const fs::path& folder) {
   return names;
 }
 
-int runNative(const fs::path& folder, const std::string& scenarioText) {
-  std::ofstream(folder / "scenario.txt", std::ios::binary) << scenarioText;
-  std::string command = std::string("'") + KESTRUN_NATIVE_PLAYER + "' --plugin '" + (folder / "vis_kestrun.dll").string() +
-                        "' '" + (folder / "scenario.txt").string() + "' >'" + (folder / "player.out").string() + "' 2>&1";
-  return std::system(command.c_str());
-}
-
 struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgb;
@@ -103,8 +96,9 @@ TEST(PlayUnderWine, TheDllWritesTheSameFilesAsTheNativePlayerAndShowsTheSamePict
         std::ofstream(folder / "frames.raw", std::ios::binary)
             .write(reinterpret_cast<const char*>(frames.data()), static_cast<std::streamsize>(frames.size()));
       }
-      ASSERT_EQ(runNative(native, scenario((native / "frames.raw").string(), (native / "shot.png").string())), 0)
-          << e2e::ReadFile((native / "player.out").string());
+      e2e::PlayerRun here = e2e::RunNativePlayer(
+          native.string(), scenario((native / "frames.raw").string(), (native / "shot.png").string()));
+      ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
       e2e::PlayerRun run = e2e::RunPlayer(
           wine.string(), scenario(e2e::WinePath((wine / "frames.raw").string()), e2e::WinePath((wine / "shot.png").string())));
       ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;

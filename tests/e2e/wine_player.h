@@ -1,5 +1,6 @@
 // Runs the Windows test player with the real DLL under xvfb-run and Wine, for the
-// end-to-end tests. Paths given and returned are host paths; the player sees them on Z:.
+// end-to-end tests, with the dialog's font Tahoma in the prefix. Paths given and returned
+// are host paths; the player sees them on Z:.
 #pragma once
 
 #include <string>
@@ -16,9 +17,13 @@ struct PlayerRun {
 std::string MakePluginFolder(const std::string& testName);
 // Runs scenarioText with the DLL of pluginFolder.
 PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText);
+// The same in the native test player: the core linked in, the headless dialog.
+PlayerRun RunNativePlayer(const std::string& pluginFolder, const std::string& scenarioText);
 // Z:\tmp\x for /tmp/x.
 std::string WinePath(const std::string& hostPath);
 std::string ReadFile(const std::string& path);
+// s in single quotes for the shell.
+std::string ShellQuote(const std::string& s);
 // The lines of a command's standard output.
 std::string CommandOutput(const std::string& command);
 

@@ -48,6 +48,20 @@ bool toNumber(const std::string& text, double* value) {
   return *end == '\0';
 }
 
+// Two hexadecimal digits per byte, so that a title can hold any byte but 0.
+bool fromHex(const std::string& hex, std::string* text) {
+  if (hex.size() % 2 != 0) return false;
+  text->clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    char* end = nullptr;
+    const std::string pair = hex.substr(i, 2);
+    long byte = std::strtol(pair.c_str(), &end, 16);
+    if (*end != '\0' || pair.find_first_of("+- ") != std::string::npos || byte == 0) return false;
+    *text += static_cast<char>(byte);
+  }
+  return true;
+}
+
 std::optional<std::string> textOrNil(const std::string& value) {
   return value == "nil" ? std::nullopt : std::optional<std::string>(value);
 }
@@ -62,8 +76,10 @@ bool parseEntry(const std::vector<std::string>& words, Entry* entry, std::string
     std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
     long long n = 0;
     double x = 0;
+    std::string bytes;
     if (key == "file") entry->file = textOrNil(value);
     else if (key == "title") entry->title = textOrNil(value);
+    else if (key == "title-hex" && fromHex(value, &bytes)) entry->title = bytes;
     else if (key == "source") entry->source = value;
     else if (key == "rate" && toInteger(value, &n)) entry->rate = static_cast<int>(n);
     else if (key == "channels" && toInteger(value, &n)) entry->channels = static_cast<int>(n);
@@ -77,15 +93,31 @@ bool parseEntry(const std::vector<std::string>& words, Entry* entry, std::string
   return true;
 }
 
-// ui ACTION [ARGUMENT]: an action on the configuration dialog (see ui_driver.h).
+// ui ACTION [NAME] [TEXT]: an action on the configuration dialog (see ui_driver.h).
 bool parseUiStep(const std::vector<std::string>& words, Step* step, std::string* error) {
+  struct Form { const char* action; std::size_t words; bool named, withText; };
+  static const Form forms[] = {
+      {"select-page", 3, false, true}, {"select-page", 4, true, true}, {"screenshot", 3, false, true},
+      {"esc", 2, false, false},        {"close", 2, false, false},     {"answer", 3, false, true},
+      {"type", 4, true, true},         {"choose", 4, true, true},      {"click", 3, true, false},
+      {"tick", 3, true, false},        {"untick", 3, true, false},     {"focus", 3, true, false},
+  };
   step->verb = words[0];
   step->key = words.size() > 1 ? words[1] : "";
-  bool withNumber = step->key == "select-page", withText = step->key == "screenshot";
-  bool bare = step->key == "esc" || step->key == "close";
-  bool ok = (bare && words.size() == 2) || ((withNumber || withText) && words.size() == 3);
-  if (ok && withNumber) ok = toInteger(words[2], &step->count) && step->count >= 0;
-  if (ok && withText) step->text = words[2];
+  const Form* form = nullptr;
+  for (const Form& f : forms)
+    if (step->key == f.action && words.size() == f.words) form = &f;
+  bool ok = form != nullptr;
+  if (ok && form->named) step->control = words[2];
+  if (ok && form->withText) step->text = words.back();
+  // A page by its position among the tabs (count), or by its caption (text, count -1).
+  if (ok && step->key == "select-page") {
+    if (!toInteger(step->text, &step->count)) step->count = -1;
+    else if (step->count < 0) ok = false;
+    else step->text.clear();
+  }
+  if (ok && step->key == "answer")
+    ok = step->text == "yes" || step->text == "no" || step->text == "ok" || step->text == "cancel";
   if (!ok) *error = "cannot take the ui step '" + (words.size() > 1 ? words[1] : std::string()) + "'";
   return ok;
 }
@@ -94,7 +126,7 @@ bool parseStep(const std::vector<std::string>& words, Step* step, std::string* e
   if (words[0] == "ui") return parseUiStep(words, step, error);
   static const std::map<std::string, std::size_t> arity = {
       {"init", 1}, {"config", 1}, {"quit", 1}, {"play", 1}, {"pause", 1}, {"stop", 1}, {"next", 1},
-      {"play-through", 1}, {"render", 2}, {"screenshot", 2}, {"answer", 2}};
+      {"play-through", 1}, {"render", 2}, {"screenshot", 2}, {"answer", 2}, {"watch-boxes", 1}, {"wait-file", 2}};
   step->verb = words[0];
   auto it = arity.find(step->verb);
   if (it == arity.end()) {
@@ -110,7 +142,7 @@ bool parseStep(const std::vector<std::string>& words, Step* step, std::string* e
       *error = "render needs a count of frames";
       return false;
     }
-  } else if (step->verb == "screenshot") {
+  } else if (step->verb == "screenshot" || step->verb == "wait-file") {
     step->text = words[1];
   } else if (step->verb == "answer") {
     auto eq = words[1].find('=');

@@ -4,6 +4,7 @@
 //   entry file="C:\Music\a.mp3" title="Artist - Song" rate=44100 channels=2 source=synth seconds=2
 //   entry file=nil title=nil info=44 source=raw:frames.bin     # nil: the player answers 0
 //   entry file="b.wav" title="B" source=wav:b.wav
+//   entry title-hex=413A22 source=raw:frames.bin        # the title's bytes in hex: A:"
 //   init | config | quit                   the callbacks
 //   play | pause | stop                    the playing answer becomes 1, 3 or 0
 //   answer playing=N | listpos=N | embed=none
@@ -11,8 +12,10 @@
 //   render N                               N Render calls
 //   play-through                           Render until the current entry's frames end
 //   screenshot PATH                        the display window as a PNG
-//   ui select-page N | ui screenshot PATH | ui esc | ui close
-//                                          queued for the next config (tools/player/ui_driver.h)
+//   ui ACTION ...                          queued for the next config (tools/player/ui_driver.h)
+//   watch-boxes                            from here on each message box is reported and answered
+//   wait-file PATH                         waits (60 s at most) until PATH exists, for a test
+//                                          that acts while the player is between two steps
 //
 // Texts in double quotes may hold blanks; a value is taken as it stands otherwise.
 #pragma once
@@ -35,8 +38,9 @@ struct Entry {
 
 struct Step {
   std::string verb;                   // init, config, quit, play, pause, stop, answer, next, render, ...
-  std::string key;                    // answer: playing, listpos, embed
-  std::string text;                   // answer value, screenshot path
+  std::string key;                    // answer: playing, listpos, embed; ui: the action
+  std::string control;                // ui: the dialog control's name
+  std::string text;                   // answer value, screenshot path, ui text
   long long count = 0;                // render count, answer number
 };
 

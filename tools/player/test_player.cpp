@@ -1,6 +1,8 @@
 #include "tools/player/test_player.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "tools/player/screenshot.h"
 
@@ -128,16 +130,21 @@ bool TestPlayer::Continue(const std::vector<player::Step>& steps, std::string* e
 bool TestPlayer::Step(const player::Step& step, std::string* error) {
   const std::string& verb = step.verb;
   if (verb == "init") {
-    report_ << "init=" << module_->Init(module_) << "\n";
+    // Called first: what Init shows (a box) is reported before its result.
+    const int result = module_->Init(module_);
+    report_ << "init=" << result << "\n";
     report_ << "init.latencyMs=" << module_->latencyMs << "\n"
             << "init.delayMs=" << module_->delayMs << "\n";
   } else if (verb == "config") {
+    const bool watched = boxes_.Started();
+    boxes_.Stop();
     ui_.Arm(report_);
     module_->Config(module_);
     ui_.Finish();
+    if (watched) boxes_.Start(report_);
     report_ << "config=done\n";
   } else if (verb == "ui") {
-    ui_.Queue({step.key, step.text, step.count});
+    ui_.Queue({step.key, step.control, step.text, step.count});
   } else if (verb == "quit") {
     module_->Quit(module_);
     report_ << "quit=done\n";
@@ -158,6 +165,11 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
   } else if (verb == "play-through") {
     while (RenderFrame()) {
     }
+  } else if (verb == "watch-boxes") {
+    boxes_.Start(report_);
+  } else if (verb == "wait-file") {
+    if (!WaitForFile(step.text, error)) return false;
+    report_ << "wait-file=" << step.text << "\n";
   } else if (verb == "screenshot") {
     PumpMessages();
     if (!SaveScreenshot(visWindow_, step.text, error)) return false;
@@ -202,6 +214,20 @@ bool TestPlayer::RenderFrame() {
   ++frames_;
   PumpMessages();
   return had;
+}
+
+// Polls with a deadline, answering the windows' messages meanwhile.
+bool TestPlayer::WaitForFile(const std::string& path, std::string* error) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      *error = "no file " + path + " after 60 s";
+      return false;
+    }
+    PumpMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 void TestPlayer::PumpMessages() {

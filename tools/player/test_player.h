@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/wa_ipc.h"
+#include "tools/player/box_watch.h"
 #include "tools/player/frame_source.h"
 #include "tools/player/plugin_loader.h"
 #include "tools/player/scenario.h"
@@ -46,6 +47,7 @@ class TestPlayer {
   bool Step(const player::Step& step, std::string* error);
   bool StartEntry(std::string* error);
   bool RenderFrame();
+  bool WaitForFile(const std::string& path, std::string* error);
   void PumpMessages();
   void ReportModule();
 
@@ -65,6 +67,7 @@ class TestPlayer {
   HWND visWindow_ = nullptr;
   std::function<void(LPARAM, WPARAM)> observer_;
   UiDriver ui_;
+  BoxWatch boxes_;
 };
 
 }  // namespace player

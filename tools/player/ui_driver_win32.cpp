@@ -1,20 +1,21 @@
 #include "tools/player/ui_driver.h"
 
 #include "platform/platform.h"
+#include "renderer/png_file.h"
+#include "tools/player/windows_win32.h"
 
 #include <commctrl.h>
 
+#include <cctype>
 #include <cstdint>
 #include <vector>
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 namespace player {
 namespace {
 
 const char kDialogCaption[] = "Configuration";
+// The toolkit names each control's window with this property, a local atom.
+const char kNameProperty[] = "KestrunName";
 constexpr UINT kTickMs = 150;
 // A dialog still open when nothing is left to do is closed with its close box: at once
 // when the scenario queued nothing, else after 3 s.
@@ -23,6 +24,77 @@ UiDriver* armed = nullptr;
 UINT_PTR timer = 0;
 
 HWND dialog() { return FindWindowA(nullptr, kDialogCaption); }
+
+bool sameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+std::string nameOf(HWND w) {
+  auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropA(w, kNameProperty)));
+  char name[256] = "";
+  return atom && GetAtomNameA(atom, name, sizeof name) ? name : "";
+}
+
+// The named control a window belongs to (a combo's edit, a radio group's item).
+std::string ownerName(HWND w) {
+  for (; w; w = GetParent(w))
+    if (std::string name = nameOf(w); !name.empty()) return name;
+  return "";
+}
+
+struct Search {
+  std::string name;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectNamed(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  if (sameText(nameOf(w), s->name)) s->found.push_back(w);
+  return TRUE;
+}
+
+// The windows of the dialog with the control's name: one, or a radio group's frame and items.
+std::vector<HWND> windowsNamed(HWND window, const std::string& name) {
+  Search s{name, {}};
+  EnumChildWindows(window, collectNamed, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+bool isGroupFrame(HWND w) {
+  return sameText(ClassOf(w), "Button") && (GetWindowLongPtrA(w, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+HWND controlNamed(HWND window, const std::string& name) {
+  std::vector<HWND> found = windowsNamed(window, name);
+  for (HWND w : found)
+    if (isGroupFrame(w)) return w;
+  return found.empty() ? nullptr : found.front();
+}
+
+// What keeps the user from acting on the window, or "" when nothing does.
+std::string blocked(HWND w) {
+  if (!w) return "none";
+  if (!IsWindowVisible(w)) return "hidden";
+  for (HWND p = w; p; p = GetParent(p))
+    if (!IsWindowEnabled(p)) return "disabled";
+  return "";
+}
+
+// A press and release of the left button at the point, as the mouse makes them.
+void clickAt(HWND w, POINT at) {
+  LPARAM where = MAKELPARAM(at.x, at.y);
+  SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, where);
+  SendMessageA(w, WM_LBUTTONUP, 0, where);
+}
+
+void click(HWND w) {
+  RECT r;
+  GetClientRect(w, &r);
+  clickAt(w, {r.right / 2, r.bottom / 2});
+}
 
 // The screen's pixels under the window's client area, as the user sees them (the frame
 // is left out: without a window manager nobody draws it).
@@ -40,26 +112,113 @@ bool saveScreenshot(HWND window, const std::string& path) {
   SelectObject(memory, old);
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::vector<std::uint8_t> bgra(static_cast<std::size_t>(w) * h * 4);
-  bool ok = GetDIBits(memory, bitmap, 0, h, bgra.data(), &info, DIB_RGB_COLORS) == h;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  bool ok = GetDIBits(memory, bitmap, 0, h, pixels.data(), &info, DIB_RGB_COLORS) == h;
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
-  std::vector<std::uint8_t> rgb;
-  for (std::size_t i = 0; i < bgra.size(); i += 4) rgb.insert(rgb.end(), {bgra[i + 2], bgra[i + 1], bgra[i]});
-  return ok && stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3);
+  return ok && WritePng(path, w, h, pixels.data());
 }
 
-// A click at the middle of tab N, as the mouse makes it.
-bool clickTab(HWND window, long long index) {
-  HWND tab = FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
+int tabIndex(HWND tab, const UiAction& a) {
+  int count = static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char caption[128] = "";
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = caption;
+    item.cchTextMax = sizeof caption;
+    SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    if (a.number >= 0 ? i == a.number : a.text == caption) return i;
+  }
+  return -1;
+}
+
+// The tab's rectangle once it shows in full: a row too long for the control is scrolled
+// with the arrows at its end, as the user scrolls it.
+bool showTab(HWND tab, int index, RECT* r) {
+  HWND arrows = FindWindowExA(tab, nullptr, UPDOWN_CLASSA, nullptr);
+  for (int clicks = 0; clicks < 32; ++clicks) {
+    RECT client, around{0, 0, 0, 0};
+    GetClientRect(tab, &client);
+    if (arrows && IsWindowVisible(arrows)) {
+      GetWindowRect(arrows, &around);
+      MapWindowPoints(nullptr, tab, reinterpret_cast<POINT*>(&around), 2);
+      client.right = around.left;
+    }
+    bool known = SendMessageA(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(r)) != 0;
+    if (known && r->left >= 0 && r->right <= client.right) return true;
+    if (!arrows || !IsWindowVisible(arrows)) return known;
+    RECT a;
+    GetClientRect(arrows, &a);
+    clickAt(arrows, {known ? a.right * 3 / 4 : a.right / 4, a.bottom / 2});
+  }
+  return false;
+}
+
+// A click at the middle of a tab, chosen by its position or its caption.
+std::string selectPage(HWND window, const UiAction& a) {
+  HWND tab = a.control.empty() ? FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr)
+                               : controlNamed(window, a.control);
+  int index = blocked(tab).empty() ? tabIndex(tab, a) : -1;
   RECT r;
-  if (!tab || !SendMessageA(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)))
-    return false;
-  LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  SendMessageA(tab, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageA(tab, WM_LBUTTONUP, 0, at);
-  return true;
+  if (index < 0 || !showTab(tab, index, &r)) return "none";
+  clickAt(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  return a.number >= 0 ? std::to_string(a.number) : a.text;
+}
+
+// Into an edit, or the edit of a combo box that can be typed into.
+std::string type(HWND w, const std::string& text) {
+  HWND edit = sameText(ClassOf(w), "ComboBox") ? FindWindowExA(w, nullptr, "Edit", nullptr) : w;
+  if (!edit || !sameText(ClassOf(edit), "Edit")) return "not-typable";
+  SetFocus(edit);
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  if (text.empty()) SendMessageA(edit, WM_CHAR, VK_BACK, 1);
+  for (char c : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+  return TextOf(edit);
+}
+
+std::string comboEntry(HWND combo, int index) {
+  auto n = SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (n < 0) return "";
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
+// A combo's entry is picked as its list reports a pick to the combo's parent; a radio
+// group's item is clicked.
+std::string choose(HWND window, const std::string& name, const std::string& text) {
+  HWND w = controlNamed(window, name);
+  if (sameText(ClassOf(w), "ComboBox")) {
+    int count = static_cast<int>(SendMessageA(w, CB_GETCOUNT, 0, 0)), index = -1;
+    for (int i = 0; i < count && index < 0; ++i)
+      if (comboEntry(w, i) == text) index = i;
+    if (index < 0) return "none";
+    SetFocus(w);
+    SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(GetParent(w), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), CBN_SELCHANGE), reinterpret_cast<LPARAM>(w));
+    return comboEntry(w, static_cast<int>(SendMessageA(w, CB_GETCURSEL, 0, 0)));
+  }
+  for (HWND item : windowsNamed(window, name)) {
+    if (isGroupFrame(item) || TextOf(item) != text) continue;
+    if (std::string why = blocked(item); !why.empty()) return why;
+    click(item);
+    return SendMessageA(item, BM_GETCHECK, 0, 0) == BST_CHECKED ? text : "unselected";
+  }
+  return "none";
+}
+
+std::string tick(HWND w, bool ticked) {
+  if (!sameText(ClassOf(w), "Button")) return "none";
+  if ((SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED) != ticked) click(w);
+  return SendMessageA(w, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0";
+}
+
+std::string focus(HWND w) {
+  SetFocus(w);
+  return ownerName(GetFocus());
 }
 
 void CALLBACK onTick(HWND, UINT, UINT_PTR, DWORD) {
@@ -75,11 +234,20 @@ void UiDriver::Arm(std::ostream& report) {
   timer = SetTimer(nullptr, 0, kTickMs, onTick);
 }
 
+// A message box comes first: its own loop runs the ticks while it shows, also those
+// under an action that is still running.
 void UiDriver::Tick() {
+  if (ShownBox box; FindUnansweredBox(&box)) {
+    int answer = AnswerBox([&box](int id) { return BoxOffers(box.window, id); }, box.caption, box.text);
+    PressBoxButton(box.window, GetDlgItem(box.window, answer));
+    return;
+  }
   HWND window = dialog();
-  if (!window || !IsWindowVisible(window)) return;
+  if (running_ || !window || !IsWindowVisible(window) || !IsWindowEnabled(window)) return;
   if (next_ < actions_.size()) {
+    running_ = true;
     Run(actions_[next_++]);
+    running_ = false;
   } else if (idleTicks_ < kGiveUpTicks && (actions_.empty() || ++idleTicks_ == kGiveUpTicks)) {
     idleTicks_ = kGiveUpTicks;
     *report_ << "ui.auto-close=1\n";
@@ -89,18 +257,35 @@ void UiDriver::Tick() {
 
 void UiDriver::Run(const UiAction& a) {
   HWND window = dialog();
+  HWND w = a.control.empty() ? nullptr : controlNamed(window, a.control);
+  std::string why = blocked(w);
   if (a.action == "select-page") {
-    *report_ << "ui.select-page=" << (clickTab(window, a.number) ? std::to_string(a.number) : "none") << "\n";
+    Report(a, selectPage(window, a));
   } else if (a.action == "screenshot") {
-    *report_ << "ui.screenshot=" << (saveScreenshot(window, a.text) ? a.text : "failed") << "\n";
+    Report(a, saveScreenshot(window, a.text) ? a.text : "failed");
   } else if (a.action == "esc") {
-    HWND focus = GetFocus();
-    PostMessageA(focus ? focus : window, WM_KEYDOWN, VK_ESCAPE, 1);
-    PostMessageA(focus ? focus : window, WM_KEYUP, VK_ESCAPE, 0xC0000001);
-    *report_ << "ui.esc=pressed\n";
+    HWND focused = GetFocus();
+    PostMessageA(focused ? focused : window, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageA(focused ? focused : window, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    Report(a, "pressed");
   } else if (a.action == "close") {
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-    *report_ << "ui.close=pressed\n";
+    Report(a, "pressed");
+  } else if (a.action == "answer") {
+    QueueAnswer(a);
+  } else if (a.action == "choose") {
+    Report(a, why.empty() ? choose(window, a.control, a.text) : why);
+  } else if (!why.empty()) {
+    Report(a, why);
+  } else if (a.action == "type") {
+    Report(a, type(w, a.text));
+  } else if (a.action == "tick" || a.action == "untick") {
+    Report(a, tick(w, a.action == "tick"));
+  } else if (a.action == "focus") {
+    Report(a, focus(w));
+  } else if (a.action == "click") {
+    click(w);
+    Report(a, "clicked");
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "tests/e2e/win32/renderer_scene.h"
+#include "tools/player/screenshot.h"
 
 namespace {
 
@@ -29,35 +30,6 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 void PumpMessages() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-// The window's pixels as 0x00RRGGBB, read through a 32-bit top-down DIB section.
-bool ReadBack(HWND hwnd, int width, int height, std::vector<std::uint32_t>* pixels) {
-  HDC windowDC = GetDC(hwnd);
-  HDC memoryDC = CreateCompatibleDC(windowDC);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(memoryDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bool ok = section && bits;
-  if (ok) {
-    HGDIOBJ old = SelectObject(memoryDC, section);
-    ok = BitBlt(memoryDC, 0, 0, width, height, windowDC, 0, 0, SRCCOPY) != 0;
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    pixels->assign(p, p + static_cast<std::size_t>(width) * height);
-    for (auto& px : *pixels) px &= 0xFFFFFF;
-    SelectObject(memoryDC, old);
-  }
-  if (section) DeleteObject(section);
-  DeleteDC(memoryDC);
-  ReleaseDC(hwnd, windowDC);
-  return ok;
 }
 
 bool WriteDump(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels) {
@@ -98,10 +70,10 @@ int main(int argc, char** argv) {
       plotter->Paint(dc);
       ReleaseDC(hwnd, dc);
     }
-    std::vector<std::uint32_t> pixels;
+    player::WindowPicture picture;
     const std::string path = std::string(argv[1]) + "\\depth" + argv[i] + ".bin";
-    if (!ReadBack(hwnd, e2e::kSceneWidth, e2e::kSceneHeight, &pixels) ||
-        !WriteDump(path, e2e::kSceneWidth, e2e::kSceneHeight, pixels)) {
+    if (!player::CaptureWindow(hwnd, &picture) || picture.width != e2e::kSceneWidth ||
+        picture.height != e2e::kSceneHeight || !WriteDump(path, picture.width, picture.height, picture.pixels)) {
       std::fprintf(stderr, "depth %d: no picture\n", depth);
       ++failures;
     }

@@ -15,7 +15,7 @@ TEST(AboutPage, SelectingTheTabPaintsItWhiteEachTime) {
   TConfigDialog d(nullptr);
   d.Show();
   d.PageControl1->UserSelectTab(d.TabSheet6);
-  d.PageControl1->UserSelectTab(d.TabSheet5);
+  d.PageControl1->UserSelectTab(d.tshtBands);
   d.PageControl1->UserSelectTab(d.TabSheet6);
   const auto& fills = headless_ui::GradientFills();
   ASSERT_EQ(fills.size(), 2u);

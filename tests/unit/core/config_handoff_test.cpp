@@ -74,8 +74,6 @@ TEST_F(Handoff, BeforeInitTheSettingsAreLoadedAndCopiedIn) {
   EXPECT_TRUE(dialogShown_);
   EXPECT_EQ(seen.OutPath + "\\", LiveSettings.OutPath) << "without its trailing backslash";
   EXPECT_EQ(seen.PluginDir, LiveSettings.PluginDir);
-  EXPECT_EQ(seen.NBands, 20);
-  EXPECT_EQ(seen.BandTable[19].High, 2.0f);
   EXPECT_EQ(seen.TargetRate, 40);
   EXPECT_EQ(seen.FullScale, 10.0);
   EXPECT_TRUE(seen.FileFormatFlash);
@@ -85,11 +83,21 @@ TEST_F(Handoff, BeforeInitTheSettingsAreLoadedAndCopiedIn) {
   EXPECT_EQ(ConfigDialog, nullptr);
 }
 
-TEST_F(Handoff, NoTrackGivesMaxFrequencyZero) {
+// The hand-off passes 0; the advanced dialog then shows that it works with 22050.
+TEST_F(Handoff, NoTrackOpensTheDialogAssuming22050) {
   start("0");
-  int maxFrequency = -1;
-  configure(2, [&] { maxFrequency = MaxFrequency; });
-  EXPECT_EQ(maxFrequency, 0);
+  LoadSettings(module_);
+  LiveSettings.AdvancedMode = true;
+  std::string shown;
+  TWorkingSettings seen;
+  configure(2, [&] {
+    shown = ConfigDialog->lblMaxFreq->Caption();
+    seen = WorkingSettings;
+  });
+  EXPECT_EQ(shown, "NO TRACK! Assuming 22050 Hz");
+  EXPECT_EQ(MaxFrequency, 22050);
+  EXPECT_EQ(seen.NBands, 20);
+  EXPECT_EQ(seen.BandTable[19].High, 2.0f) << "all twenty rows copied in";
 }
 
 TEST_F(Handoff, CancelChangesNothing) {

@@ -1,4 +1,4 @@
-#include "core/decimal_separator.h"
+#include "common/decimal_separator.h"
 
 #include "platform/platform.h"
 

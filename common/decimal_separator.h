@@ -1,5 +1,6 @@
 // The regional decimal separator of the system, asked of the platform each time, for the
-// settings file and the track files alike. The number texts take it as an argument.
+// settings file, the track files and the dialog's edits alike. The number texts take it
+// as an argument.
 #pragma once
 
 char DecimalSeparator();

@@ -1,0 +1,239 @@
+// The configuration dialog of the real DLL under Wine, used as a user uses it: the test
+// player calls Config and acts on the real controls (pages, edits, boxes, lists, the
+// preset buttons, the mode switches, OK and Cancel). What OK stores reaches Kestrun.ini,
+// the preset reaches Kestrun.bands, and the next track's files follow the new settings;
+// Cancel leaves Kestrun.ini as it was, byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/wine_player.h"
+#include "tests/report_lines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kTrack[] = "entry file=\"C:\\Music\\a.mp3\" title=\"Track A\" seconds=0.5\n";
+
+// Every page of the mode shown, each tab clicked and the dialog saved as mode_Caption.png.
+std::string screenshots(const std::string& folder, const std::string& mode, const std::vector<std::string>& pages) {
+  std::string steps;
+  for (const std::string& page : pages) {
+    std::string file = mode + "_" + page + ".png";
+    for (char& c : file) c = c == ' ' ? '_' : c;
+    steps += "ui select-page \"" + page + "\"\n";
+    steps += "ui screenshot \"" + e2e::WinePath((fs::path(folder) / file).string()) + "\"\n";
+  }
+  return steps;
+}
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> pngSize(const std::string& path) {
+  std::string bytes = e2e::ReadFile(path);
+  if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+  auto at = [&](std::size_t i) {
+    return int(std::uint8_t(bytes[i])) << 24 | int(std::uint8_t(bytes[i + 1])) << 16 |
+           int(std::uint8_t(bytes[i + 2])) << 8 | int(std::uint8_t(bytes[i + 3]));
+  };
+  return {at(16), at(20)};
+}
+
+// "Section/Key" -> value, from the settings file's text.
+std::map<std::string, std::string> iniValues(const std::string& text) {
+  std::map<std::string, std::string> values;
+  std::istringstream lines(text);
+  std::string line, section;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 1 && line.front() == '[') section = line.substr(1, line.size() - 2);
+    else if (auto eq = line.find('='); eq != std::string::npos)
+      values[section + "/" + line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return values;
+}
+
+float floatAt(const std::string& bytes, std::size_t offset) {
+  float f = 0;
+  std::memcpy(&f, bytes.data() + offset, sizeof f);
+  return f;
+}
+
+std::int32_t intAt(const std::string& bytes, std::size_t offset) {
+  std::int32_t n = 0;
+  std::memcpy(&n, bytes.data() + offset, sizeof n);
+  return n;
+}
+
+// The report's lines of the dialog's actions and boxes, without the screenshots (which the
+// native player does not take).
+std::string uiLines(const std::string& report) {
+  std::istringstream lines(report);
+  std::string line, kept;
+  while (std::getline(lines, line))
+    if (line.rfind("ui.", 0) == 0 && line.rfind("ui.screenshot=", 0) != 0) kept += line + "\n";
+  return kept;
+}
+
+// The settings file without the lines that name the plug-in's folder.
+std::string withoutFolders(const std::string& ini) {
+  std::istringstream lines(ini);
+  std::string line, kept;
+  while (std::getline(lines, line))
+    if (line.rfind("PluginDir=", 0) != 0 && line.rfind("OutPath=", 0) != 0) kept += line + "\n";
+  return kept;
+}
+
+TEST(ConfigUnderWine, OkStoresTheUsersChoicesAndTheNextTrackFollowsThem) {
+  const std::string folder = e2e::MakePluginFolder("config_ok");
+  std::string scenario = kTrack;
+  // Opened in basic mode (no settings file yet), then switched to advanced mode.
+  scenario += screenshots(folder, "basic", {"Basic mode", "About"});
+  scenario += "ui select-page \"Basic mode\"\nui click bbtnSwitchAdvanced\n";
+  scenario += screenshots(folder, "advanced", {"Band processing", "VU meter", "File options", "About", "Band Span"});
+  scenario += R"(ui select-page pgCtrlBands "High bands"
+ui screenshot ")" + e2e::WinePath(folder + "/advanced_High_bands.png") + R"("
+ui select-page pgCtrlBands "Low bands"
+ui choose cmBxNBands 12
+ui choose cmBxBandLayout "Linear Scale"
+ui type ed0H 500
+ui focus ed0L
+ui type cmBxBandLayout "My bands"
+ui click sbtnSavePreset
+ui answer yes
+ui click sbtnSavePreset
+ui select-page "Band processing"
+ui choose rgrpBandProcessing "RMS value"
+ui tick chkBxApplyFactor
+ui type edFactor 50
+ui click rbtnLinear
+ui select-page "VU meter"
+ui tick chkBxLogVU
+ui select-page "File options"
+ui type edFPS 2x
+ui answer ok
+ui focus chkBxPlainFile
+ui type edFPS 20
+ui tick chkBxPlainFile
+ui untick chkBxFlashFile
+ui choose rgrpNumericFormat "Floating point"
+ui click bbtnOk
+config
+init
+play
+play-through
+stop
+render 1
+quit
+)";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  const std::string& r = run.report;
+  ExpectLinesInOrder(r, {"ui.click=bbtnSwitchAdvanced:clicked", "ui.choose=cmBxNBands:12",
+                         "ui.choose=cmBxBandLayout:Linear Scale", "ui.type=ed0H:500", "ui.focus=ed0L:ed0L",
+                         "ui.type=cmBxBandLayout:My bands", "ui.click=sbtnSavePreset:clicked", "ui.answer=yes",
+                         "ui.box=yes|Warning|The preset \"My bands\" already exists.\\n\\rShall I overwrite it?",
+                         "ui.click=sbtnSavePreset:clicked", "ui.choose=rgrpBandProcessing:RMS value",
+                         "ui.tick=chkBxApplyFactor:1", "ui.type=edFactor:50", "ui.tick=chkBxLogVU:1",
+                         "ui.type=edFPS:2x", "ui.box=ok|Oops!|\"2x\" is not a valid integer value.", "ui.type=edFPS:20",
+                         "ui.tick=chkBxPlainFile:1", "ui.untick=chkBxFlashFile:0",
+                         "ui.choose=rgrpNumericFormat:Floating point", "ui.click=bbtnOk:clicked", "ui.dialog=gone",
+                         "config=done", "init.delayMs=50", "quit=done"});
+  EXPECT_EQ(r.find("ui.left="), std::string::npos) << r;
+  EXPECT_EQ(r.find("ui.answers-left="), std::string::npos) << r;
+
+  for (const char* page : {"basic_Basic_mode", "basic_About", "advanced_Band_Span", "advanced_Band_processing",
+                           "advanced_VU_meter", "advanced_File_options", "advanced_About", "advanced_High_bands"}) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(pngSize(folder + "/" + page + ".png"), std::make_pair(392, 319));
+  }
+
+  auto ini = iniValues(e2e::ReadFile(folder + "/Kestrun.ini"));
+  const std::pair<const char*, const char*> stored[] = {
+      {"General/AdvancedMode", "1"},       {"Bands/NBands", "12"},          {"Amplitude/BandProcessing", "3"},
+      {"Amplitude/ApplyFactor", "1"},      {"Amplitude/FullScale", "50"},   {"Amplitude/AmpScaling", "1"},
+      {"VU meter/LogData", "1"},           {"FileOptions/TargetRate", "20"}, {"FileOptions/FileFormatFlash", "0"},
+      {"FileOptions/FileFormatPlain", "1"}, {"FileOptions/NumericFormat", "1"}, {"FileOptions/LoggingScheme", "0"},
+  };
+  for (const auto& [key, want] : stored) EXPECT_EQ(ini[key], want) << key;
+  EXPECT_NEAR(std::stod(ini["Bands/band0H"]), 500.0 / 22050, 1e-6) << "the edge typed into ed0H";
+  EXPECT_NEAR(std::stod(ini["Bands/band1L"]), 1.0 / 12, 1e-4) << "the linear layout";
+
+  // One record, written over by the second save: deleted flag, name, band count, table.
+  const std::string bands = e2e::ReadFile(folder + "/Kestrun.bands");
+  ASSERT_EQ(bands.size(), 196u);
+  EXPECT_EQ(bands[0], 0);
+  EXPECT_EQ(bands.substr(1, 9), std::string("\x08My bands"));
+  EXPECT_EQ(bands.substr(10, 22), std::string(22, '\0'));
+  EXPECT_EQ(intAt(bands, 32), 12);
+  EXPECT_NEAR(floatAt(bands, 40), 500.0f / 22050, 1e-6);
+
+  // Plain files only, per channel, floating-point values, 12 bands at 20 frames a second.
+  EXPECT_FALSE(fs::exists(folder + "/Track A_loadvars_L.txt"));
+  const std::string left = e2e::ReadFile(folder + "/Track A_include_L.txt");
+  EXPECT_TRUE(fs::exists(folder + "/Track A_include_R.txt"));
+  ASSERT_FALSE(left.empty());
+  EXPECT_NE(left.find("fps=20;"), std::string::npos) << left.substr(0, 400);
+  EXPECT_NE(left.find("spectrumScale=50;"), std::string::npos) << left.substr(0, 400);
+  EXPECT_EQ(left.find("numBands="), std::string::npos) << "floating-point files carry no band count";
+  std::size_t list = left.find("bandRanges=[["), end = left.find("]];", list);
+  ASSERT_NE(end, std::string::npos) << left.substr(0, 400);
+  std::string ranges = left.substr(list, end - list);
+  int pairs = 1;
+  for (std::size_t at = 0; (at = ranges.find("], [", at)) != std::string::npos; ++at) ++pairs;
+  EXPECT_EQ(pairs, 12) << ranges;
+  std::size_t rows = left.find("spectrumLeft=[[");
+  ASSERT_NE(rows, std::string::npos);
+  EXPECT_NE(left.find('.', rows), std::string::npos) << "floating-point values";
+
+  // The same scenario in the native player, on the headless dialog: the same actions, the
+  // same answers, the same settings and preset.
+  const fs::path native = fs::path(folder).parent_path() / "config_ok_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(r));
+  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
+            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+  EXPECT_EQ(e2e::ReadFile((native / "Kestrun.bands").string()), bands);
+}
+
+TEST(ConfigUnderWine, CancelAfterChangesLeavesTheSettingsFileAsItWas) {
+  const std::string folder = e2e::MakePluginFolder("config_cancel");
+  const std::string settings =
+      "[General]\r\nAdvancedMode=1\r\n[FileOptions]\r\nTargetRate=30\r\nFileFormatFlash=1\r\nFileFormatPlain=0\r\n";
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  e2e::PlayerRun run = e2e::RunPlayer(folder, std::string(kTrack) + R"ui(ui select-page "File options"
+ui type edFPS 15
+ui tick chkBxPlainFile
+ui choose rgrpLogging "1 unique file (mix if not mono)"
+ui select-page "Band Span"
+ui choose cmBxNBands 5
+ui type cmBxBandLayout Kept
+ui click sbtnSavePreset
+ui click sbtnBasicMode
+ui tick chkBxStereoBasic
+ui click BitBtn2
+config
+)ui");
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"ui.type=edFPS:15", "ui.tick=chkBxPlainFile:1", "ui.choose=cmBxNBands:5",
+                                  "ui.click=sbtnSavePreset:clicked", "ui.click=sbtnBasicMode:clicked",
+                                  "ui.click=BitBtn2:clicked", "ui.dialog=gone", "config=done"});
+  EXPECT_EQ(e2e::ReadFile(folder + "/Kestrun.ini"), settings);
+  // A preset saved before Cancel stays saved.
+  const std::string bands = e2e::ReadFile(folder + "/Kestrun.bands");
+  ASSERT_EQ(bands.size(), 196u);
+  EXPECT_EQ(bands.substr(1, 5), std::string("\x04Kept"));
+  EXPECT_EQ(intAt(bands, 32), 5);
+}
+
+}  // namespace
