@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kWidth = bench::kDisplayWidth, kHeight = bench::kDisplayHeight;
-
 // Band i from i/21 to (i + 2)/21 of the spectrum: every bin lies in two bands.
 std::string overlappingBands() {
   std::ostringstream ini;

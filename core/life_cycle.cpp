@@ -79,13 +79,14 @@ void bandsToRenderer() {
   const int n = std::clamp(LiveSettings.NBands, 0, kMaxBands);
   const std::size_t perFrame = static_cast<std::size_t>(LogStereo ? 2 * n : n);
   if (n == 0 || BandHistory.size() < perFrame) return;
-  const float* frame = BandHistory.data() + BandHistory.size() - perFrame;
+  const std::size_t frame = BandHistory.size() - perFrame;
   for (int i = 0; i < n; ++i) {
+    const std::size_t band = static_cast<std::size_t>(i);
     if (LogStereo) {
-      Plotter->SetLeft(i, scaled(frame[2 * i], scale));
-      Plotter->SetRight(i, scaled(frame[2 * i + 1], scale));
+      Plotter->SetLeft(i, scaled(BandHistory[frame + 2 * band], scale));
+      Plotter->SetRight(i, scaled(BandHistory[frame + 2 * band + 1], scale));
     } else {
-      Plotter->SetLeft(i, scaled(frame[i], scale));
+      Plotter->SetLeft(i, scaled(BandHistory[frame + band], scale));
       Plotter->SetRight(i, Plotter->GetLeft(i));
     }
   }

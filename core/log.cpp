@@ -12,7 +12,7 @@ std::string TrackTitle;
 std::string TrackFile;
 int Nyquist = 0;
 
-std::vector<float> BandHistory;
+TArrayOfSingle BandHistory;
 TArrayOfSingle VUHistoryL;
 TArrayOfSingle VUHistoryR;
 
@@ -35,7 +35,7 @@ namespace {
 // The number format of the open log, the regional separator included, fixed at its start.
 TNumberFormat LogFormat{true, '.'};
 
-void release(std::vector<float>& history) { std::vector<float>().swap(history); }
+void release(TArrayOfSingle& history) { history = TArrayOfSingle(); }
 
 void releaseHistories() {
   release(BandHistory);
@@ -127,9 +127,9 @@ bool finishFiles() {
 }
 
 // One factor for a whole history: equal maxima take the left one.
-void normalize(std::vector<float>& history, double scale, double maxL, double maxR) {
+void normalize(TArrayOfSingle& history, double scale, double maxL, double maxR) {
   const double factor = scale / (maxL >= maxR ? maxL : maxR);
-  for (float& value : history) value = static_cast<float>(value * factor);
+  history.ChangeEach([factor](float value) { return static_cast<float>(value * factor); });
 }
 
 }  // namespace

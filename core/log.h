@@ -7,12 +7,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/file_writer.h"
+#include "core/history.h"
 #include "host/vis.h"
 
-using TArrayOfSingle = std::vector<float>;
+using TArrayOfSingle = THistory;
 
 extern bool Logging;
 extern bool LogStereo;
@@ -22,8 +22,8 @@ extern int Nyquist;
 
 // Under LogStereo 2 x NBands values per frame, left and right interleaved per band
 // (L0, R0, L1, R1, ...); otherwise NBands per frame. The analysis appends with push_back,
-// so the histories grow in amortised steps; the end of a log gives their memory back.
-extern std::vector<float> BandHistory;
+// a chunk at a time (core/history.h); the end of a log gives their memory back.
+extern TArrayOfSingle BandHistory;
 extern TArrayOfSingle VUHistoryL;
 // Empty unless LogStereo.
 extern TArrayOfSingle VUHistoryR;

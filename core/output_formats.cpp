@@ -158,9 +158,10 @@ std::size_t FormatValue(float value, TNumberFormat format, char* out) {
 namespace {
 
 // Per-channel stereo interleaves left and right per band, so each channel reads every
-// second value; a trailing part of a frame is never read.
+// second value; a trailing part of a frame is never read. A frame may straddle two chunks
+// of the history.
 template <typename Text>
-bool writeBandRows(const std::vector<float>& history, int n, Text text, TChannelFiles left,
+bool writeBandRows(const THistory& history, int n, Text text, TChannelFiles left,
                    const TChannelFiles* right) {
   const int channels = right ? 2 : 1;
   const std::size_t stride = static_cast<std::size_t>(n) * channels;
@@ -168,8 +169,9 @@ bool writeBandRows(const std::vector<float>& history, int n, Text text, TChannel
   const bool brackets = n > 1;
   char leftRow[kMaxRowText];
   char rightRow[kMaxRowText];
+  float scratch[2 * kMaxBands];
   for (std::size_t k = 0; k < frames; ++k) {
-    const float* frame = history.data() + k * stride;
+    const float* frame = history.Values(k * stride, stride, scratch);
     const bool last = k + 1 == frames;
     const std::string_view l(leftRow, composeRow(frame, n, channels, text, leftRow));
     const std::string_view r =
@@ -183,7 +185,7 @@ bool writeBandRows(const std::vector<float>& history, int n, Text text, TChannel
 }
 
 template <typename Text>
-bool writeValues(TFileWriter& file, const std::vector<float>& values, Text text) {
+bool writeValues(TFileWriter& file, const THistory& values, Text text) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     char* p = file.Reserve(kMaxNumberText + 2);
     if (!p) return false;
@@ -200,7 +202,7 @@ bool writeValues(TFileWriter& file, const std::vector<float>& values, Text text)
 
 }  // namespace
 
-bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat format, TChannelFiles left,
+bool WriteBandRows(const THistory& history, int nBands, TNumberFormat format, TChannelFiles left,
                    const TChannelFiles* right) {
   const int n = usedBands(nBands);
   if (n == 0) return true;
@@ -208,7 +210,7 @@ bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat 
                         : writeBandRows(history, n, GeneralText{format.Separator}, left, right);
 }
 
-bool WriteValueList(TFileWriter& file, const std::vector<float>& values, std::string_view prefix,
+bool WriteValueList(TFileWriter& file, const THistory& values, std::string_view prefix,
                     std::string_view suffix, TNumberFormat format) {
   if (!file.Write(prefix)) return false;
   const bool written = format.Integer ? writeValues(file, values, TruncatedText{})

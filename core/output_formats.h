@@ -11,6 +11,7 @@
 
 #include "common/band_table.h"
 #include "core/file_writer.h"
+#include "core/history.h"
 
 // NumericFormat 0 gives integer numbers; the separator serves the general form.
 struct TNumberFormat {
@@ -76,7 +77,7 @@ struct TChannelFiles {
   TFileWriter* Plain;
   TFileWriter* Flash;
 };
-bool WriteBandRows(const std::vector<float>& history, int nBands, TNumberFormat format, TChannelFiles left,
+bool WriteBandRows(const THistory& history, int nBands, TNumberFormat format, TChannelFiles left,
                    const TChannelFiles* right);
-bool WriteValueList(TFileWriter& file, const std::vector<float>& values, std::string_view prefix,
+bool WriteValueList(TFileWriter& file, const THistory& values, std::string_view prefix,
                     std::string_view suffix, TNumberFormat format);

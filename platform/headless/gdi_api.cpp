@@ -19,8 +19,10 @@ struct Surface {
     h = std::max(h, 0);
     if (w == width && h == height) return;
     std::vector<std::uint32_t> grown(static_cast<std::size_t>(w) * h, headless::kUnpaintedPixel);
-    for (int y = 0; y < std::min(h, height); ++y)
-      std::copy_n(&rgb[static_cast<std::size_t>(y) * width], std::min(w, width), &grown[static_cast<std::size_t>(y) * w]);
+    // A size of no width on either side shares nothing, and its rows have no first pixel.
+    const int shared = std::min(w, width);
+    for (int y = 0; shared > 0 && y < std::min(h, height); ++y)
+      std::copy_n(&rgb[static_cast<std::size_t>(y) * width], shared, &grown[static_cast<std::size_t>(y) * w]);
     rgb.swap(grown);
     width = w;
     height = h;
@@ -63,7 +65,8 @@ Surface* windowSurface(HWND hwnd) {
   RECT client;
   if (!IsWindow(hwnd) || !GetClientRect(hwnd, &client)) return nullptr;
   Surface& s = gdi().windowSurfaces[hwnd];
-  s.Resize(client.right - client.left, client.bottom - client.top);
+  s.Resize(std::min<LONG>(client.right - client.left, headless::kMaxWindowSurface),
+           std::min<LONG>(client.bottom - client.top, headless::kMaxWindowSurface));
   return &s;
 }
 

@@ -1,5 +1,6 @@
 // Headless graphics: device contexts whose drawing lands in a surface of 32-bit pixels
-// (0x00RRGGBB). A window's surface follows its client size and lives until the window is
+// (0x00RRGGBB). A window's surface follows its client size, up to what a screen shows
+// (kMaxWindowSurface a side; a larger window is clipped), and lives until the window is
 // destroyed; the screen's device context has no surface, only a colour depth that tests
 // set. Tests read what was drawn through headless::ReadPixels and headless::ReadWindowPixels.
 #pragma once
@@ -97,6 +98,10 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD width, DWORD height, 
                       UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info, UINT colorUse);
 
 namespace headless {
+
+// The most of a window, each way, that has pixels: as on a real desktop, what lies beyond
+// the screen is clipped, and a window of 65535 x 65535 holds no 16 GiB of pixels.
+constexpr int kMaxWindowSurface = 4096;
 
 // A surface pixel that nothing has drawn: no drawing writes the top byte.
 constexpr std::uint32_t kUnpaintedPixel = 0xCCCCCCCC;

@@ -184,6 +184,19 @@ TEST(OutputFormats, BandRows) {
   }
 }
 
+// The history's chunks hold no whole number of frames of three bands: the frame that
+// straddles two chunks is one row, in order.
+TEST(OutputFormats, ARowAcrossTwoChunksOfTheHistoryKeepsItsValues) {
+  std::vector<float> history(THistory::kChunkValues + 2);
+  for (std::size_t i = 0; i < history.size(); ++i) history[i] = static_cast<float>(i);
+  const std::string rows = writeRows(history, 3, false, kIntegers).plainL;
+  const std::size_t last = THistory::kChunkValues - 1;
+  const std::string straddling = "[" + std::to_string(last) + ", " + std::to_string(last + 1) + ", " +
+                                 std::to_string(last + 2) + "]";
+  ASSERT_EQ(THistory::kChunkValues % 3, 1u);
+  EXPECT_EQ(rows.substr(rows.size() - straddling.size()), straddling);
+}
+
 TEST(OutputFormats, ValueLists) {
   struct Case { std::vector<float> values; TNumberFormat format; const char* want; const char* why; };
   const Case cases[] = {

@@ -42,6 +42,36 @@ TEST_F(HeadlessGdi, AWindowsSurfaceFollowsItsClientSizeAndKeepsWhatItShares) {
   EXPECT_EQ(p.At(5, 0), headless::kUnpaintedPixel) << "the new column was never painted";
 }
 
+// A window of no width has rows without pixels: growing from it, or shrinking to it, must
+// not touch them (the sanitizer build sees the first pixel of an empty row taken).
+TEST_F(HeadlessGdi, ASurfaceOfNoWidthGrowsAndShrinksWithoutTouchingItsRows) {
+  RECT all{0, 0, 9, 9};
+  headless::Pixels p;
+  for (int width : {0, 4, 0}) {
+    SCOPED_TRACE(width);
+    MoveWindow(window, 0, 0, width, 3, TRUE);
+    HDC dc = GetDC(window);
+    FillRect(dc, &all, Stock(WHITE_BRUSH));
+    ReleaseDC(window, dc);
+    ASSERT_TRUE(headless::ReadWindowPixels(window, &p));
+    EXPECT_EQ(p.width, width);
+    EXPECT_EQ(p.rgb.size(), static_cast<std::size_t>(width) * 3);
+  }
+}
+
+TEST_F(HeadlessGdi, AWindowLargerThanAScreenHasPixelsOnlyWhereAScreenShowsThem) {
+  MoveWindow(window, 0, 0, 65535, 3, TRUE);
+  HDC dc = GetDC(window);
+  RECT all{0, 0, 65535, 3};
+  FillRect(dc, &all, Stock(WHITE_BRUSH));
+  ReleaseDC(window, dc);
+  headless::Pixels p;
+  ASSERT_TRUE(headless::ReadWindowPixels(window, &p));
+  EXPECT_EQ(p.width, headless::kMaxWindowSurface);
+  EXPECT_EQ(p.height, 3);
+  EXPECT_EQ(p.At(headless::kMaxWindowSurface - 1, 2), test::kWhite);
+}
+
 TEST_F(HeadlessGdi, BeginPaintGivesADeviceContextAndTheClientRectangle) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
