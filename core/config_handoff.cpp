@@ -1,5 +1,6 @@
 #include "core/config_handoff.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,8 @@ void copyIn(winampVisModule* module) {
 void copyBack(const TWorkingSettings& w, bool basicMode, TLiveSettings& live) {
   if (!w.OutPath.empty() && isDirectory(w.OutPath)) live.OutPath = w.OutPath + "\\";
   live.BandTable = w.BandTable;
-  live.NBands = w.NBands;
+  // A damaged preset file can bring any count; the live one stays within the table.
+  live.NBands = std::clamp(w.NBands, 1, kMaxBands);
   live.BandProcessing = w.BandProcessing;
   live.ApplyFactor = w.ApplyFactor;
   live.FullScale = w.ApplyFactor ? w.FullScale : 1.0;

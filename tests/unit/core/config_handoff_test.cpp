@@ -172,6 +172,16 @@ TEST_F(Handoff, OkSetsTheFrameDelayRoundedHalfToEven) {
   }
 }
 
+TEST_F(Handoff, ABandCountOutsideTheTableIsBroughtIntoIt) {
+  struct Case { int chosen; int want; const char* why; };
+  const Case cases[] = {{0, 1, "no bands"}, {-1, 1, "negative"}, {25, 20, "beyond the table"}, {7, 7, "in range"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    configure(1, [&] { WorkingSettings.NBands = c.chosen; });
+    EXPECT_EQ(LiveSettings.NBands, c.want);
+  }
+}
+
 TEST_F(Handoff, ARateBelowOneKeepsTheLiveRate) {
   configure(1, [] { WorkingSettings.TargetRate = 0; });
   EXPECT_EQ(LiveSettings.TargetRate, 40);
