@@ -12,9 +12,6 @@
 #include "forms/headless.h"
 
 void BandSpan::SetUp() {
-  std::string pattern = ::testing::TempDir() + "kestrun_band_span_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder_ = pattern;
   headless::SetDecimalSeparator('.');
   headless::ClearMessageBoxes();
   Open();
@@ -25,7 +22,6 @@ void BandSpan::TearDown() {
   headless::SetMessageBoxHandler(nullptr);
   headless::SetDecimalSeparator('.');
   EXPECT_EQ(headless::OpenFileCount(), 0) << "every handle closed";
-  std::filesystem::remove_all(folder_);
 }
 
 void BandSpan::Open() {

@@ -12,6 +12,7 @@
 #include "config/dConfig.h"
 #include "config/preset_file.h"
 #include "platform/platform.h"
+#include "tests/temp_folder.h"
 
 class BandSpan : public ::testing::Test {
  protected:
@@ -48,5 +49,6 @@ class BandSpan : public ::testing::Test {
   std::unique_ptr<TConfigDialog> d;
 
  private:
-  std::string folder_;
+  TempFolder temp_;
+  const std::string folder_ = temp_.Path();
 };

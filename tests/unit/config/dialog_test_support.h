@@ -14,13 +14,11 @@
 #include "config/dConfig.h"
 #include "forms/headless.h"
 #include "platform/platform.h"
+#include "tests/temp_folder.h"
 
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "kestrun_dialog_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     WorkingSettings = TWorkingSettings{};
     WorkingSettings.OutPath = "C:\\Logs";
     WorkingSettings.PluginDir = headless::WindowsPath(folder);
@@ -39,7 +37,6 @@ class DialogTest : public ::testing::Test {
     dialog.reset();
     BasicMode = false;
     headless::SetDecimalSeparator('.');
-    std::filesystem::remove_all(folder);
   }
 
   TConfigDialog& open() {
@@ -57,6 +54,7 @@ class DialogTest : public ::testing::Test {
     EXPECT_EQ(boxes()[0].owner, dialog->Handle());
   }
 
-  std::string folder;
+  TempFolder temp;
+  const std::string folder = temp.Path();
   std::unique_ptr<TConfigDialog> dialog;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/dialog_error.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -44,9 +45,6 @@ Bytes operator+(Bytes a, const Bytes& b) {
 class PresetFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "kestrun_presets_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     dir = headless::WindowsPath(folder_);
     path = folder_ + "/Kestrun.bands";
     headless::ClearMessageBoxes();
@@ -60,7 +58,6 @@ class PresetFile : public ::testing::Test {
   void TearDown() override {
     headless::SetMessageBoxHandler(nullptr);
     EXPECT_EQ(headless::OpenFileCount(), 0) << "every handle closed";
-    std::filesystem::remove_all(folder_);
   }
 
   void writeFile(const Bytes& bytes) { std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size()); }
@@ -81,7 +78,9 @@ class PresetFile : public ::testing::Test {
   }
   const std::vector<headless::MessageBoxCall>& boxes() const { return headless::MessageBoxes(); }
 
-  std::string folder_, dir, path;
+  TempFolder temp_;
+  const std::string folder_ = temp_.Path();
+  std::string dir, path;
   std::deque<int> answers;
 };
 

@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "core/settings.h"
 #include "forms/headless.h"
-#include "tests/unit/core/log_test_support.h"
+#include "tests/temp_folder.h"
 #include "tools/player/test_player.h"
 
 namespace {

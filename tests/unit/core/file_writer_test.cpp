@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/file_writer.h"
-#include "tests/unit/core/log_test_support.h"
+#include "tests/temp_folder.h"
 
 namespace {
 

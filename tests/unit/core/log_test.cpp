@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "core/settings.h"
 #include "host/wa_ipc.h"
-#include "tests/unit/core/log_test_support.h"
+#include "tests/temp_folder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "common/number_text.h"
 #include "core/output_formats.h"
-#include "tests/unit/core/log_test_support.h"
+#include "tests/temp_folder.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +34,6 @@ const char kDefaultBandKeys[] =
 class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "kestrun_settings_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     module_.hDllInstance = headless::AddModule(folder_ + "/vis_kestrun.dll");
     module_.latencyMs = 1;
     module_.delayMs = 25;
@@ -44,7 +42,6 @@ class Settings : public ::testing::Test {
   }
   void TearDown() override {
     headless::SetDecimalSeparator('.');
-    fs::remove_all(folder_);
   }
 
   // The library's directory as the plug-in names it, with its trailing backslash.
@@ -69,7 +66,8 @@ class Settings : public ::testing::Test {
     return names;
   }
 
-  std::string folder_;
+  TempFolder temp_;
+  const std::string folder_ = temp_.Path();
   winampVisModule module_{};
 };
 
