@@ -310,4 +310,14 @@ TEST_F(BandSpan, RowsBeyondTheCountStayShownAndDisabled) {
   EXPECT_EQ(Edit("ed19L").Text(), "19100.000");
 }
 
+TEST_F(BandSpan, EdgesOfSixIntegerDigitsShowInFixedFormWithThreeDecimals) {
+  MaxFrequency = 192000;  // a track of 384 000 Hz
+  WorkingSettings.BandTable[0] = {0.5f, 1.0f};
+  WorkingSettings.BandTable[1] = {static_cast<float>(123456.0 / 192000), 1.0f};
+  d->ShowBandEdits();
+  EXPECT_EQ(Edit("ed0L").Text(), "96000.000");
+  EXPECT_EQ(Edit("ed0H").Text(), "192000.000");
+  EXPECT_EQ(Edit("ed1L").Text(), "123460.000") << "five significant digits";
+}
+
 }  // namespace
