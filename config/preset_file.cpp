@@ -76,7 +76,11 @@ void ReadPresets(const std::string& pluginDir, const PresetVisitor& visit) {
   TPresetRecordFile file(PresetFilePath(pluginDir), OPEN_EXISTING);
   TBandPreset record;
   bool stop = false;
-  while (!stop && !file.Eof() && file.Read(&record)) stop = inUse(record) && visit(record);
+  while (!stop && !file.Eof() && file.Read(&record)) {
+    if (!inUse(record)) continue;
+    record.NBands = BandCountInTable(record.NBands);
+    stop = visit(record);
+  }
   const int result = file.Result();
   file.Close();
   if (result != 0) throw EInOutError(result);
