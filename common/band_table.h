@@ -5,6 +5,11 @@
 
 constexpr int kMaxBands = 20;
 
+// A band count as every reader brings it into the table: one beyond it means all of it,
+// one below it the least there is. The settings file, the hand-off and the preset file
+// use this one rule.
+constexpr int BandCountInTable(int count) { return count < 1 ? 1 : count > kMaxBands ? kMaxBands : count; }
+
 struct TBandRange {
   float Low;
   float High;

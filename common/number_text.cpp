@@ -120,6 +120,50 @@ std::uint64_t PowerOfTen(int exponent) {
   return power;
 }
 
+std::string NonFiniteText(double value) {
+  char text[kMaxNumberText];
+  return std::string(text, WriteNonFinite(value, text));
+}
+
+// A value rounded once, half away from zero, on the exact value: at the third decimal or
+// the fifth significant digit, whichever keeps fewer digits. Decimals is below 0 from six
+// integer digits on, where places before the point are dropped too.
+struct TThreeDecimals {
+  bool Negative;  // a value that rounds to zero has no sign
+  std::uint32_t Units;  // the rounded value in units of 10^-Decimals
+  int Decimals;
+};
+
+TThreeDecimals RoundThreeDecimals(double value) {
+  TLeadingDigits leading{0, -100};
+  if (value != 0) leading = DoubleLeadingDigits(std::fabs(value));
+  const int integerDigits = leading.Exponent >= 0 ? leading.Exponent + 1 : 0;
+  const int decimals = integerDigits > 2 ? 5 - integerDigits : 3;
+  const int kept = leading.Exponent + 1 + decimals;  // significant digits
+  std::uint32_t units = 0;
+  if (kept >= 0) {
+    const std::uint64_t withNext = leading.Digits / PowerOfTen(15 - kept);
+    units = static_cast<std::uint32_t>((withNext + 5) / 10);
+  }
+  return {value < 0 && units != 0, units, decimals};
+}
+
+// The integer digits, the places that the rounding dropped written as zeros, then the
+// separator and exactly three decimals.
+std::string FixedThreeDecimals(const TThreeDecimals& rounded, char separator) {
+  char text[kMaxNumberText];
+  char* out = text;
+  if (rounded.Negative) *out++ = '-';
+  const int decimals = rounded.Decimals > 0 ? rounded.Decimals : 0;
+  const std::uint32_t unit = static_cast<std::uint32_t>(PowerOfTen(decimals));
+  out = WriteUnsigned32(rounded.Units / unit, out);
+  std::string fixed(text, static_cast<std::size_t>(out - text));
+  if (rounded.Decimals < 0) fixed.append(static_cast<std::size_t>(-rounded.Decimals), '0');
+  char fraction[4] = {separator};
+  WriteThreeDigits(rounded.Units % unit * (1000 / unit), fraction + 1);
+  return fixed.append(fraction, 4);
+}
+
 }  // namespace
 
 std::size_t FormatGeneral(double value, char separator, char* out) {
@@ -174,38 +218,25 @@ std::int64_t Truncate(double value) {
   return Saturate(value);
 }
 
-// Rounded once, half away from zero, on the exact value: at the third decimal or the
-// fifth significant digit, whichever keeps fewer digits. A value that rounds to zero has
-// no sign.
 std::string FormatThreeDecimals(double value, char separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  const TThreeDecimals rounded = RoundThreeDecimals(value);
+  if (rounded.Decimals >= 0 && rounded.Units < PowerOfTen(5 + rounded.Decimals))
+    return FixedThreeDecimals(rounded, separator);
   char text[kMaxNumberText];
-  if (!std::isfinite(value)) return std::string(text, WriteNonFinite(value, text));
-  TLeadingDigits leading{0, -100};
-  if (value != 0) leading = DoubleLeadingDigits(std::fabs(value));
-  const int integerDigits = leading.Exponent >= 0 ? leading.Exponent + 1 : 0;
-  const int decimals = integerDigits > 2 ? 5 - integerDigits : 3;
-  const int kept = leading.Exponent + 1 + decimals;  // significant digits
-  std::uint32_t rounded = 0;  // in units of 10^-decimals
-  if (kept >= 0) {
-    const std::uint64_t withNext = leading.Digits / PowerOfTen(15 - kept);
-    rounded = static_cast<std::uint32_t>((withNext + 5) / 10);
-  }
   char* out = text;
-  if (value < 0 && rounded != 0) *out++ = '-';
-  if (decimals < 0 || rounded >= PowerOfTen(5 + decimals)) {
-    char digits[32];
-    int count = static_cast<int>(WriteUnsigned32(rounded, digits) - digits);
-    const int exponent = count - 1 - decimals;
-    while (digits[count - 1] == '0') --count;
-    out = WriteSplit(digits, count, 1, separator, out);
-    *out++ = 'E';
-    out = WriteExponent(exponent, 3, out);
-  } else {
-    const std::uint32_t unit = static_cast<std::uint32_t>(PowerOfTen(decimals));
-    out = WriteUnsigned32(rounded / unit, out);
-    *out++ = separator;
-    WriteThreeDigits(rounded % unit * (1000 / unit), out);
-    out += 3;
-  }
+  if (rounded.Negative) *out++ = '-';
+  char digits[32];
+  int count = static_cast<int>(WriteUnsigned32(rounded.Units, digits) - digits);
+  const int exponent = count - 1 - rounded.Decimals;
+  while (digits[count - 1] == '0') --count;
+  out = WriteSplit(digits, count, 1, separator, out);
+  *out++ = 'E';
+  out = WriteExponent(exponent, 3, out);
   return std::string(text, static_cast<std::size_t>(out - text));
+}
+
+std::string FormatFixedThreeDecimals(double value, char separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  return FixedThreeDecimals(RoundThreeDecimals(value), separator);
 }

@@ -28,7 +28,12 @@ std::int64_t RoundHalfEven(double value);
 std::int64_t RoundHalfAwayFromZero(double value);
 std::int64_t Truncate(double value);
 
-// The dialog's fixed three-decimal form.
+// The dialog's fixed three-decimal form: rounded half away from zero at the third decimal
+// or the fifth significant digit, whichever keeps fewer digits, written with exactly
+// three decimals. The band edits show every edge so ("192000.000").
+std::string FormatFixedThreeDecimals(double value, char separator);
+// The same for a refused factor, which from six integer digits on is written in
+// scientific form ("1.2346E005").
 std::string FormatThreeDecimals(double value, char separator);
 
 // Settings-file integers: optional sign, decimal, or hexadecimal after "$", "0x" or "0X";

@@ -24,7 +24,7 @@ bool ParseBandEditName(const std::string& name, TBandEditId* id) {
   return true;
 }
 
-std::string BandEditText(double hz) { return FormatThreeDecimals(hz, DecimalSeparator()); }
+std::string BandEditText(double hz) { return FormatFixedThreeDecimals(hz, DecimalSeparator()); }
 
 // The dialog's one reading of a band edit; a number beyond the range of a 32-bit float is
 // no edge either, so every edit that passes holds a finite edge.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/factor_range.h"
 #include "common/number_text.h"
 #include "config/dConfig.h"
 #include "platform/platform.h"
@@ -37,10 +38,21 @@ void refuse(const TConfigDialog& dialog, const std::string& text, const char* wh
   MessageBoxA(dialog.Handle(), ("\"" + text + "\"" + why).c_str(), kRefusedCaption, MB_OK | MB_ICONERROR);
 }
 
-// A refused text gives way to the stored factor, which the check left as it was.
+// The settings file keeps a factor in its general form; only a factor whose text reads
+// back within the factor's range survives the next load instead of turning into the
+// default, so no other is stored. The file writes and reads with one separator, so any
+// will do here.
+bool keptBySettingsFile(double factor) {
+  double readBack = 0;
+  return ReadFloat(FormatGeneral(factor, kFactorPoint), kFactorPoint, &readBack) && readBack > 0 &&
+         IsUsableFactor(readBack);
+}
+
+// A refused text gives way to the stored factor, which the check left as it was; a factor
+// beyond what the setting can hold is refused like 0.
 void checkFactor(const TConfigDialog& dialog, forms::TEdit& edit, double& factor) {
   double value = 0;
-  if (ReadFactor(edit.Text(), &value) && value > 0) {
+  if (ReadFactor(edit.Text(), &value) && value > 0 && keptBySettingsFile(value)) {
     factor = value;
     return;
   }

@@ -43,7 +43,9 @@ bool PresetFileExists(const std::string& pluginDir);
 // length byte says more.
 std::string PresetName(const TBandPreset& preset);
 
-// Calls visit for each preset in use, in file order, until it returns true.
+// Calls visit for each preset in use, in file order, until it returns true. A damaged
+// band count comes into the table first, as the settings file brings its own, so that
+// what the dialog shows of a preset is what its OK stores.
 using PresetVisitor = std::function<bool(const TBandPreset& preset)>;
 void ReadPresets(const std::string& pluginDir, const PresetVisitor& visit);
 

@@ -1,6 +1,5 @@
 #include "core/config_handoff.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -58,7 +57,7 @@ void copyBack(const TWorkingSettings& w, bool basicMode, TLiveSettings& live) {
   if (!w.OutPath.empty() && isDirectory(w.OutPath)) live.OutPath = w.OutPath + "\\";
   live.BandTable = w.BandTable;
   // A damaged preset file can bring any count; the live one stays within the table.
-  live.NBands = std::clamp(w.NBands, 1, kMaxBands);
+  live.NBands = BandCountInTable(w.NBands);
   live.BandProcessing = w.BandProcessing;
   live.ApplyFactor = w.ApplyFactor;
   live.FullScale = w.ApplyFactor ? w.FullScale : 1.0;

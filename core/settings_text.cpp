@@ -1,8 +1,8 @@
 #include "core/settings_text.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
+
+#include "common/factor_range.h"
 
 namespace {
 
@@ -40,9 +40,6 @@ float readEdge(const IniFile& file, const std::string& key, float defaultValue, 
   double value = file.ReadFloat(kBands, key, defaultValue, separator);
   return std::fabs(value) <= kMaxEdge ? static_cast<float>(value) : defaultValue;
 }
-
-// The normalised data are 32-bit floats, so a factor must be one too.
-bool usableFactor(double factor) { return std::isfinite(factor) && std::fabs(factor) <= FLT_MAX; }
 
 int sizeInRange(int size, int defaultSize) { return size >= 0 && size <= kMaxDisplaySize ? size : defaultSize; }
 
@@ -109,12 +106,12 @@ TLiveSettings ReadLiveSettings(const IniFile& file, const std::string& libraryDi
 // A count beyond the table means all of it, one below it the least there is; a rate, a
 // size or a factor without a usable value takes its default, as a text that is no number does.
 void KeepInRange(TLiveSettings* s) {
-  s->NBands = std::clamp(s->NBands, 1, kMaxBands);
+  s->NBands = BandCountInTable(s->NBands);
   if (s->TargetRate < 1) s->TargetRate = kDefaultTargetRate;
   s->Width = sizeInRange(s->Width, kDefaultWidth);
   s->Height = sizeInRange(s->Height, kDefaultHeight);
-  if (!usableFactor(s->FullScale)) s->FullScale = kDefaultFullScale;
-  if (!usableFactor(s->VUFullScale)) s->VUFullScale = kDefaultFullScale;
+  if (!IsUsableFactor(s->FullScale)) s->FullScale = kDefaultFullScale;
+  if (!IsUsableFactor(s->VUFullScale)) s->VUFullScale = kDefaultFullScale;
 }
 
 void WriteLiveSettings(const TLiveSettings& s, const std::string& libraryDir, char separator, IniFile* file) {

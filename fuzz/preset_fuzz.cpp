@@ -1,7 +1,8 @@
 // Arbitrary bytes as Kestrun.bands: read by the reading rules, then a save and a delete of
 // the first name found, each question answered by the input. A name read past its 30
-// bytes, a file grown by more than one record or written past it, a handle left open, an
-// error raised from an intact file, or any crash is a finding.
+// bytes, a band count handed on outside the table, a file grown by more than one record
+// or written past it, a handle left open, an error raised from an intact file, or any
+// crash is a finding.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,7 @@ std::string readAll(const std::string& dir, std::size_t* count) {
   ReadPresets(dir, [&](const TBandPreset& p) {
     const std::string name = PresetName(p);
     require(name.size() <= kPresetNameLength);
+    require(p.NBands >= 1 && p.NBands <= kMaxBands);
     if ((*count)++ == 0) first = name;
     return false;
   });

@@ -162,7 +162,10 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* high, DWORD method) {
     fail(ERROR_INVALID_HANDLE);
     return INVALID_SET_FILE_POINTER;
   }
-  off_t offset = high ? (static_cast<off_t>(*high) << 32) | static_cast<std::uint32_t>(distance) : distance;
+  // With a high part the two halves make one signed 64-bit distance.
+  const std::uint64_t halves = std::uint64_t{static_cast<std::uint32_t>(high ? *high : 0)} << 32 |
+                               static_cast<std::uint32_t>(distance);
+  off_t offset = high ? static_cast<off_t>(halves) : distance;
   int whence = method == FILE_CURRENT ? SEEK_CUR : method == FILE_END ? SEEK_END : SEEK_SET;
   off_t at = lseek(fd, offset, whence);
   if (at < 0) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "common/number_text.h"
 
@@ -195,6 +196,28 @@ TEST(ThreeDecimalForm, Table) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(FormatThreeDecimals(c.value, c.separator), c.want);
   }
+}
+
+// The band edits' form: the same rounding, but fixed notation with three decimals at any
+// size, the places that the rounding dropped written as zeros.
+TEST(FixedThreeDecimalForm, Table) {
+  struct Case { double value; char separator; const char* want; const char* why; };
+  const Case cases[] = {
+      {22050.0, '.', "22050.000", "below six integer digits as the factor form"},
+      {12.3456, ',', "12,346", "decimal comma"},
+      {99999.5, '.', "100000.000", "rounding carries to six integer digits"},
+      {192000.0, '.', "192000.000", "the top edge at a 384 000 Hz track"},
+      {123456.0, '.', "123460.000", "six integer digits: five significant"},
+      {123456.0, ',', "123460,000", "six integer digits with a decimal comma"},
+      {-999995.0, '.', "-1000000.000", "negative, carrying to seven integer digits"},
+      {1e20, '.', "100000000000000000000.000", "beyond 64 bits"},
+      {0.0, '.', "0.000", "zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(FormatFixedThreeDecimals(c.value, c.separator), c.want);
+  }
+  EXPECT_EQ(FormatFixedThreeDecimals(1e300, '.'), "1" + std::string(300, '0') + ".000") << "any size";
 }
 
 }  // namespace

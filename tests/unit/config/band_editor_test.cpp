@@ -235,16 +235,18 @@ TEST_F(BandSpan, SelectingAPresetLoadsItsCountAndAllTwentyRows) {
     second[b] = {Fraction(5 + b), Fraction(6 + b)};
     gone[b] = {0, 0};
   }
+  // A damaged count is brought into the table as the settings file brings its own, so
+  // that OK stores the count that the dialog shows.
   struct Case {
     int nBands;
-    int wantItem;
-    int wantRows;
+    int wantCount;
     const char* why;
   };
   const Case cases[] = {
-      {4, 3, 4, "four bands"},
-      {0, -1, 0, "a damaged count of 0: no count selected, no row enabled"},
-      {25, -1, 20, "a damaged count of 25: no count selected, every row enabled"},
+      {4, 4, "four bands"},
+      {0, 1, "a damaged count of 0: one band"},
+      {-3, 1, "a damaged negative count: one band"},
+      {25, 20, "a damaged count of 25: every band of the table"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -252,14 +254,17 @@ TEST_F(BandSpan, SelectingAPresetLoadsItsCountAndAllTwentyRows) {
     WritePresets({Preset("Bass", 9, gone, true), Preset("bass", c.nBands, first), Preset("Bass", 6, second)});
     ListPresets({"Treble", "Bass"});
     d->cmBxBandLayout->UserSelect(4);
-    EXPECT_EQ(WorkingSettings.NBands, c.nBands) << "the first live record of the name, letter case ignored";
+    EXPECT_EQ(WorkingSettings.NBands, c.wantCount) << "the first live record of the name, letter case ignored";
     ExpectTable(WorkingSettings.BandTable, first);
     ExpectEditsShow(first);
-    EXPECT_EQ(d->cmBxNBands->ItemIndex(), c.wantItem);
-    EXPECT_EQ(EnabledRows(), c.wantRows);
+    EXPECT_EQ(d->cmBxNBands->ItemIndex(), c.wantCount - 1);
+    EXPECT_EQ(EnabledRows(), c.wantCount);
     EXPECT_TRUE(d->sbtnSavePreset->Enabled());
     EXPECT_TRUE(d->sbtnDeletePreset->Enabled());
     EXPECT_TRUE(Boxes().empty());
+    d->bbtnOk->UserClick();
+    EXPECT_EQ(WorkingSettings.NBands, c.wantCount) << "OK stores what the dialog showed";
+    headless::ClearMessageBoxes();  // the factor checks of OK refuse the fixture's factors of 0
   }
 }
 
@@ -308,6 +313,16 @@ TEST_F(BandSpan, RowsBeyondTheCountStayShownAndDisabled) {
   EXPECT_EQ(EnabledRows(), 3);
   EXPECT_EQ(Edit("ed19H").Text(), "19600.000");
   EXPECT_EQ(Edit("ed19L").Text(), "19100.000");
+}
+
+TEST_F(BandSpan, EdgesOfSixIntegerDigitsShowInFixedFormWithThreeDecimals) {
+  MaxFrequency = 192000;  // a track of 384 000 Hz
+  WorkingSettings.BandTable[0] = {0.5f, 1.0f};
+  WorkingSettings.BandTable[1] = {static_cast<float>(123456.0 / 192000), 1.0f};
+  d->ShowBandEdits();
+  EXPECT_EQ(Edit("ed0L").Text(), "96000.000");
+  EXPECT_EQ(Edit("ed0H").Text(), "192000.000");
+  EXPECT_EQ(Edit("ed1L").Text(), "123460.000") << "five significant digits";
 }
 
 }  // namespace

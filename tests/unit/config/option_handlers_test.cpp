@@ -97,6 +97,9 @@ TEST_F(OptionHandlers, AFactorIsTakenWithAPointOnlyWhenItIsAboveZero) {
       {"1E+2", true, 100, "an exponent with its sign"},
       {".", false, 0, "a point without digits"},
       {"1e400", false, 0, "beyond the range of a 64-bit float"},
+      {"1e39", false, 0, "beyond what the setting can hold: the next load would take the default"},
+      {"340282346638528859811704183484516925440", false, 0, "the largest 32-bit float: its stored text reads back above it"},
+      {"3.40282346638528E38", true, 3.40282346638528E38, "just below the largest 32-bit float, as the file keeps it"},
       {"abc", false, 0, "no number"},
   };
   for (char separator : {'.', ','}) {

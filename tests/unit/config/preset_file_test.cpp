@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "config/dialog_error.h"
@@ -218,6 +220,51 @@ TEST_F(PresetFile, ReaderStopsWhereTheVisitorSaysAndGivesTheRecord) {
   EXPECT_EQ(seen[1].NBands, 4);
   const TBandTable want = tableOf(2);
   EXPECT_EQ(std::memcmp(&seen[1].BandTable, &want, sizeof want), 0);
+}
+
+TEST_F(PresetFile, DamagedCountsAreBroughtIntoTheTableOnReading) {
+  struct Case { int count; int want; const char* why; };
+  const Case cases[] = {
+      {0, 1, "no bands: one"}, {-3, 1, "negative: one"}, {25, 20, "beyond the table: all of it"},
+      {1, 1, "the least in range"}, {20, 20, "the most in range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    writeFile(recordBytes("Bass", c.count, tableOf(1)));
+    int seen = 0;
+    ReadPresets(dir, [&](const TBandPreset& p) {
+      seen = p.NBands;
+      return true;
+    });
+    EXPECT_EQ(seen, c.want);
+  }
+}
+
+// More records than one block of reading holds: the reading crosses blocks, and the
+// writers' seeks and writes follow a scan that read ahead.
+TEST_F(PresetFile, AFileOfManyRecordsIsReadInOrderAndWrittenAtItsRecords) {
+  constexpr int kRecords = 10000;
+  Bytes file;
+  std::vector<std::string> listed;
+  for (int i = 0; i < kRecords; ++i) {
+    const std::string name = "r" + std::to_string(i);
+    const bool deleted = i % 7 == 3;
+    const Bytes record = recordBytes(name, 1 + i % 20, tableOf(static_cast<float>(i)), deleted ? 1 : 0);
+    file.insert(file.end(), record.begin(), record.end());
+    if (!deleted) listed.push_back(name);
+  }
+  writeFile(file);
+  EXPECT_EQ(names(), listed);
+
+  answers = {IDYES, IDYES};
+  EXPECT_TRUE(save("r5000", 12, 5));
+  EXPECT_TRUE(save("new", 7, 2));
+  EXPECT_TRUE(DeletePreset(kOwner, dir, "r9001"));
+  const auto put = [&](int at, const Bytes& record) { std::copy(record.begin(), record.end(), file.begin() + 196 * at); };
+  put(5000, recordBytes("r5000", 12, tableOf(5)));
+  put(9001, recordBytes("r9001", 0, TBandTable{}, 1));
+  file = file + recordBytes("new", 7, tableOf(2));
+  EXPECT_EQ(fileBytes(), file);
 }
 
 // Windows opens no read-only file for reading and writing, and the readers and writers
