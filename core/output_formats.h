@@ -37,7 +37,8 @@ extern const TFileForm kFlashForm;
 
 enum class TChannel { Left, Right };
 
-// Takes the place of every character a file name cannot hold.
+// Takes the place of every character a file name cannot hold, and stands before a title
+// that names a device.
 constexpr char kTitleSubstitute = '_';
 std::string MakeFileNameComponent(std::string title);
 std::string OutputFileName(const std::string& outPath, const std::string& title, const TFileForm& form,
