@@ -1,7 +1,8 @@
 // The per-track output files: their names, the plain "#include" form and the Flash
 // "loadVars()" form with every key, bracket and separator, and the two number formats.
-// Pure text work over the log's values; the log (core/log.h) decides when each piece is
-// written and owns the files, which it hands in as open writers.
+// Pure text work over the log's values (the title's characters are those of the
+// platform's ANSI code page); the log (core/log.h) decides when each piece is written and
+// owns the files, which it hands in as open writers.
 #pragma once
 
 #include <cstddef>
