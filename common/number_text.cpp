@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -114,6 +115,28 @@ std::int64_t Saturate(double integral) {
   return static_cast<std::int64_t>(integral);
 }
 
+// Room for a sign and the 309 digits of the largest double.
+constexpr std::size_t kMaxWholeText = 310;
+
+// An integral value exactly: within the 64-bit range through the fast integer digits,
+// beyond it the digits of the binary value itself, which to_chars at precision 0 gives
+// exactly.
+std::size_t FormatWhole(double integral, char* out) {
+  if (!std::isfinite(integral) || std::fabs(integral) < kTwoPow63) return FormatInteger(Saturate(integral), out);
+  return static_cast<std::size_t>(
+      std::to_chars(out, out + kMaxWholeText, integral, std::chars_format::fixed, 0).ptr - out);
+}
+
+// Explicit rather than nearbyint: the player may have changed the rounding mode.
+double RoundHalfEvenWhole(double value) {
+  double whole = std::trunc(value);
+  const double fraction = std::fabs(value - whole);
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) {
+    whole += std::copysign(1.0, value);
+  }
+  return whole;
+}
+
 std::uint64_t PowerOfTen(int exponent) {
   std::uint64_t power = 1;
   for (int i = 0; i < exponent; ++i) power *= 10;
@@ -198,15 +221,19 @@ std::string FormatInteger(std::int64_t value) {
   return std::string(text, FormatInteger(value, text));
 }
 
-// Explicit rather than nearbyint: the player may have changed the rounding mode.
-std::int64_t RoundHalfEven(double value) {
-  double whole = std::trunc(value);
-  const double fraction = std::fabs(value - whole);
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) {
-    whole += std::copysign(1.0, value);
-  }
-  return Saturate(whole);
+std::string FormatRounded(double value) {
+  char text[kMaxWholeText];
+  return std::string(text, FormatWhole(RoundHalfEvenWhole(value), text));
 }
+
+// Beyond the 64-bit range a float is integral already.
+std::size_t FormatTruncated(float value, char* out) {
+  const double widened = value;
+  if (std::fabs(widened) < kTwoPow63) return FormatInteger(Truncate(widened), out);
+  return FormatWhole(widened, out);
+}
+
+std::int64_t RoundHalfEven(double value) { return Saturate(RoundHalfEvenWhole(value)); }
 
 std::int64_t RoundHalfAwayFromZero(double value) { return Saturate(std::round(value)); }
 

@@ -23,6 +23,13 @@ std::size_t FormatGeneralFloat(float value, char separator, char* out);
 std::size_t FormatInteger(std::int64_t value, char* out);
 std::string FormatInteger(std::int64_t value);
 
+// The integer form of the track files: the value rounded half to even, or truncated,
+// written exactly whatever its magnitude, "-" for a negative value. NaN and the
+// infinities have no integer: they give the saturated 64-bit texts of the roundings below.
+std::string FormatRounded(double value);
+// At most kMaxNumberText bytes: the integer part of a float has at most 39 digits.
+std::size_t FormatTruncated(float value, char* out);
+
 // Roundings to an integral value; results beyond the 64-bit range saturate.
 std::int64_t RoundHalfEven(double value);
 std::int64_t RoundHalfAwayFromZero(double value);

@@ -5,6 +5,7 @@
 
 #include "common/decimal_digits.h"
 #include "common/number_text.h"
+#include "platform/platform.h"
 
 const TFileForm kPlainForm = {"_include", "", ";\n", "bandRanges", "=[", "];", "\r\n", '[', ']', ""};
 const TFileForm kFlashForm = {"_loadvars", "&", "", "bands", "=(", ")", "", '(', ')', "&ampDone=1"};
@@ -16,8 +17,37 @@ int usedBands(int nBands) { return std::clamp(nBands, 0, kMaxBands); }
 
 bool cannotStandInName(unsigned char c) { return c < 32 || std::strchr("\\/:*?\"<>|", c) != nullptr; }
 
+// A character of two bytes in the ANSI code page, whose trail byte may be that of a
+// backslash or a vertical bar. Every trail byte is 0x40 or more, so a byte below that
+// after a lead byte is a character of its own.
+std::size_t characterLength(const std::string& title, std::size_t at) {
+  const bool pair = at + 1 < title.size() && IsDBCSLeadByte(static_cast<unsigned char>(title[at])) &&
+                    static_cast<unsigned char>(title[at + 1]) >= 0x40;
+  return pair ? 2 : 1;
+}
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool isDeviceStem(std::string_view stem) {
+  std::string upper(stem);
+  std::transform(upper.begin(), upper.end(), upper.begin(), upperAscii);
+  if (upper.size() == 3) return upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL";
+  const std::string_view port = std::string_view(upper).substr(0, 3);
+  return upper.size() == 4 && (port == "COM" || port == "LPT") && upper[3] >= '1' && upper[3] <= '9';
+}
+
+// Windows opens a device for a file name whose part before its first dot, trailing blanks
+// aside, names one. A title without a dot is followed by the suffix, so it names none.
+bool namesDevice(std::string_view title) {
+  const std::size_t dot = title.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::string_view stem = title.substr(0, dot);
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  return isDeviceStem(stem);
+}
+
 std::string headerNumber(double value, TNumberFormat format) {
-  return format.Integer ? FormatInteger(RoundHalfEven(value)) : FormatGeneral(value, format.Separator);
+  return format.Integer ? FormatRounded(value) : FormatGeneral(value, format.Separator);
 }
 
 // The integer and the 32-bit fraction multiplied in extended precision, only then formatted.
@@ -49,7 +79,7 @@ constexpr std::size_t kMaxRowText = kMaxBands * (kMaxNumberText + 2);
 // A log's values fit 32 bits, so the common case stays inline and in 32-bit arithmetic.
 struct TruncatedText {
   std::size_t operator()(float value, char* out) const {
-    if (!(value > -2147483648.0f && value < 2147483648.0f)) return FormatInteger(Truncate(value), out);
+    if (!(value > -2147483648.0f && value < 2147483648.0f)) return FormatTruncated(value, out);
     const std::int32_t whole = static_cast<std::int32_t>(value);
     char* p = out;
     if (whole < 0) *p++ = '-';
@@ -96,10 +126,16 @@ bool writeRow(TFileWriter* file, const TFileForm& form, std::string_view row, bo
 
 }  // namespace
 
-// Nothing else of the title changes, so the files always lie directly in OutPath.
+// Characters are replaced, never the bytes of a two-byte one, and a title that names a
+// device gets the substitute before it; nothing else changes, so the files always lie
+// directly in OutPath.
 std::string MakeFileNameComponent(std::string title) {
-  std::replace_if(title.begin(), title.end(), [](char c) { return cannotStandInName(static_cast<unsigned char>(c)); },
-                  kTitleSubstitute);
+  for (std::size_t at = 0; at < title.size();) {
+    const std::size_t length = characterLength(title, at);
+    if (length == 1 && cannotStandInName(static_cast<unsigned char>(title[at]))) title[at] = kTitleSubstitute;
+    at += length;
+  }
+  if (namesDevice(title)) title.insert(title.begin(), kTitleSubstitute);
   return title;
 }
 

@@ -1,7 +1,8 @@
 // The per-track output files: their names, the plain "#include" form and the Flash
 // "loadVars()" form with every key, bracket and separator, and the two number formats.
-// Pure text work over the log's values; the log (core/log.h) decides when each piece is
-// written and owns the files, which it hands in as open writers.
+// Pure text work over the log's values (the title's characters are those of the
+// platform's ANSI code page); the log (core/log.h) decides when each piece is written and
+// owns the files, which it hands in as open writers.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +38,8 @@ extern const TFileForm kFlashForm;
 
 enum class TChannel { Left, Right };
 
-// Takes the place of every character a file name cannot hold.
+// Takes the place of every character a file name cannot hold, and stands before a title
+// that names a device.
 constexpr char kTitleSubstitute = '_';
 std::string MakeFileNameComponent(std::string title);
 std::string OutputFileName(const std::string& outPath, const std::string& title, const TFileForm& form,

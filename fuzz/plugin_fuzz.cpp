@@ -1,9 +1,10 @@
 // The plug-in driven through its callbacks by a player whose every answer comes from the
 // input: a settings file written before the first Init (keys with odd values, or raw
-// bytes), a playlist whose file names and titles may be nil, playing states beyond 0, 1
-// and 3, channel counts from -1 to 8, sample rates of 0 and odd ones, spectrum and
-// waveform rows of any bytes, resizes and moves of the display window, Config answered OK
-// or Cancel (refused while a log is open), failing window calls and a disk that fills.
+// bytes), a playlist whose file names and titles may be nil, name a device or hold
+// characters of a double-byte ANSI code page, playing states beyond 0, 1 and 3, channel
+// counts from -1 to 8, sample rates of 0 and odd ones, spectrum and waveform rows of any
+// bytes, resizes and moves of the display window, Config answered OK or Cancel (refused
+// while a log is open), failing window calls and a disk that fills.
 // A crash, a leak, a read out of bounds, a file left open without a log, or a finished
 // log's file that does not end as its form ends (on a disk that did not fill) is a finding.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -80,7 +81,8 @@ int pickInt(FuzzedDataProvider& in, std::initializer_list<const int> interesting
 std::string pickValue(FuzzedDataProvider& in) {
   static const char* const texts[] = {"",    "0",      "1",   "-1",  "2",     "3",    "20",         "21",
                                       "2,5", "0.5",    "-0.1", "2.0", "1e39",  "nan",  "2147483648", "0x1F",
-                                      "$14", "65535", "65536", "40",  "1001", " 7 ", "x"};
+                                      "$14", "65535", "65536", "40",  "1001", " 7 ", "x",
+                                      "1e19", "-3e38"};
   switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0: return in.PickValueInArray(texts);
     case 1: return std::to_string(in.ConsumeIntegralInRange(-3, 70));
@@ -156,7 +158,12 @@ std::optional<std::string> pickText(FuzzedDataProvider& in) {
                                       "\\/:*?\"<>|",
                                       "..",
                                       "\t\x01\x7f\xff",
-                                      "k\xc3\xa9st"};
+                                      "k\xc3\xa9st",
+                                      "con.abc",
+                                      "LPT1.txt",
+                                      "nul .x",
+                                      "\x95\x5C\x8E\x8E",
+                                      "\x83\x5C|\x83\x7C"};
   switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0: return std::nullopt;
     case 1: return in.PickValueInArray(texts);
@@ -499,6 +506,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   headless::ResetWindows();
   headless::ClearMessageBoxes();
   headless::SetDecimalSeparator(in.ConsumeBool() ? ',' : '.');
+  headless::SetAnsiCodePage(in.PickValueInArray({1252u, 932u, 936u}));
   freshLibrary();
   std::ofstream(folder().host + "/Kestrun.ini", std::ios::binary) << settingsText(in);
   {

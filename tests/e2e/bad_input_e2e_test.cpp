@@ -1,6 +1,7 @@
 // Bad input for the real DLL in player.exe under Wine: a plug-in folder that cannot be
 // written, an output folder that vanishes while a track plays, titles that no file name
-// can hold, and a player that answers nil or 0 to every question. In each the player's
+// can hold or that name a device, titles in a double-byte code page, factors beyond the
+// integer range, and a player that answers nil or 0 to every question. In each the player's
 // run ends normally, no message box shows (the player watches for boxes and reports each
 // one), the files that should exist do, and no other file is written.
 #include <gtest/gtest.h>
@@ -155,6 +156,16 @@ std::string hex(const std::string& text) {
   return out;
 }
 
+// One playlist entry a title, each played for two frames in turn.
+std::string playEachTitle(const std::vector<std::string>& titles) {
+  std::string scenario = "watch-boxes\n";
+  for (std::size_t i = 0; i < titles.size(); ++i)
+    scenario += "entry file=\"C:/Music/" + std::to_string(i) + ".mp3\" title-hex=" + hex(titles[i]) + "\n";
+  scenario += "init\nplay\nrender 2\n";
+  for (std::size_t i = 1; i < titles.size(); ++i) scenario += "next\nrender 2\n";
+  return scenario + "stop\nrender 1\nquit\n";
+}
+
 TEST(BadInputUnderWine, TitlesThatNoFileNameCanHold) {
   const fs::path folder = e2e::MakePluginFolder("titles");
   const fs::path out = folder / "out";
@@ -176,11 +187,13 @@ TEST(BadInputUnderWine, TitlesThatNoFileNameCanHold) {
        "each character a name cannot hold becomes one underscore, in the output folder itself"},
       {std::string(300, 'T'), {}, "a full name beyond 259 characters: no log starts, nothing shows"},
       {longest, {longest + suffix}, "a full name of 259 characters is still made"},
+      {"con.abc", {"_con.abc" + suffix}, "a title that names the console: the file, not the device"},
+      {"LPT1.txt", {"_LPT1.txt" + suffix}, "a printer port likewise"},
+      {"nul .x", {"_nul .x" + suffix}, "trailing blanks before the dot aside"},
   };
-  std::string scenario = "watch-boxes\n";
-  for (std::size_t i = 0; i < std::size(cases); ++i)
-    scenario += "entry file=\"C:/Music/" + std::to_string(i) + ".mp3\" title-hex=" + hex(cases[i].title) + "\n";
-  scenario += "init\nplay\nrender 2\nnext\nrender 2\nnext\nrender 2\nstop\nrender 1\nquit\n";
+  std::vector<std::string> titles;
+  for (const Case& c : cases) titles.push_back(c.title);
+  const std::string scenario = playEachTitle(titles);
   const e2e::PlayerRun run = e2e::RunPlayer(folder.string(), scenario);
   expectCleanRun(run);
 
@@ -188,6 +201,62 @@ TEST(BadInputUnderWine, TitlesThatNoFileNameCanHold) {
   for (const Case& c : cases) want.insert(want.end(), c.files.begin(), c.files.end());
   std::sort(want.begin(), want.end());
   EXPECT_EQ(e2e::FilesBelow(out.string()), want);
+}
+
+// Under the Japanese ANSI code page 932 the second byte of a character may be that of a
+// backslash or a vertical bar; Wine names the file on disk in UTF-8.
+TEST(BadInputUnderWine, TitlesInADoubleByteCodePageKeepTheirCharacters) {
+  ASSERT_NE(e2e::CommandOutput("locale -a").find("ja_JP.utf8"), std::string::npos)
+      << "scripts/setup generates the locale ja_JP.UTF-8";
+  const fs::path folder = e2e::MakePluginFolder("double_byte_titles");
+  const fs::path out = folder / "out";
+  fs::create_directories(out);
+  std::ofstream(folder / "Kestrun.ini", std::ios::binary)
+      << "[FileOptions]\r\nLoggingScheme=1\r\nOutPath=" + e2e::WinePath(out.string()) + "\\\r\n";
+  struct Case {
+    std::string title;  // in code page 932
+    std::string file;   // the name on disk, in UTF-8
+    const char* why;
+  };
+  const Case cases[] = {
+      {"\x95\x5C\x8E\x8E", "\xE8\xA1\xA8\xE8\xA9\xA6", "a trail byte 0x5C"},
+      {"\x83\x5C|\x83\x7C", "\xE3\x82\xBD_\xE3\x83\x9D", "a trail byte 0x5C, a real vertical bar, a trail byte 0x7C"},
+      {"\xB1\\", "\xEF\xBD\xB1_", "a one-byte katakana, then a real backslash"},
+  };
+  std::vector<std::string> titles;
+  for (const Case& c : cases) titles.push_back(c.title);
+  const std::string scenario = playEachTitle(titles);
+  const e2e::PlayerRun run = e2e::RunPlayer(folder.string(), scenario, "LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8");
+  expectCleanRun(run);
+
+  Names want;
+  for (const Case& c : cases) want.push_back(c.file + "_loadvars_mix.txt");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(e2e::FilesBelow(out.string()), want);
+}
+
+// Factors set by hand beyond the 64-bit range: the 32-bit DLL writes the exact integers,
+// the same bytes as the native player.
+TEST(BadInputUnderWine, FactorsBeyondTheIntegerRangeGiveExactIntegers) {
+  const std::string settings =
+      "[Amplitude]\r\nApplyFactor=1\r\nFullScale=1e19\r\n[VU meter]\r\nApplyFactor=1\r\nLogData=1\r\n"
+      "FullScale=-1e19\r\n[FileOptions]\r\nFileFormatPlain=1\r\nFileFormatFlash=0\r\nLoggingScheme=1\r\n";
+  const std::string scenario = "watch-boxes\nentry file=\"C:/Music/a.mp3\" title=Loud\ninit\nplay\nrender 4\nstop\n"
+                               "render 1\nquit\n";
+  const fs::path folder = e2e::MakePluginFolder("huge_factors");
+  const fs::path native = runsFolder("huge_factors_native");
+  fs::remove_all(native);
+  fs::create_directories(native);
+  for (const fs::path& f : {folder, native}) std::ofstream(f / "Kestrun.ini", std::ios::binary) << settings;
+  expectCleanRun(e2e::RunPlayer(folder.string(), scenario));
+  expectCleanRun(e2e::RunNativePlayer(native.string(), scenario));
+
+  const std::string text = e2e::ReadFile((folder / "Loud_include_mix.txt").string());
+  EXPECT_TRUE(Holds(text, "\nspectrumScale=10000000000000000000;\nvuScale=-10000000000000000000;\n")) << text;
+  EXPECT_TRUE(Holds(text, "[9999999980506447872, ")) << "the largest band value is the 32-bit scale";
+  EXPECT_TRUE(Holds(text, "\r\nvuData=[-")) << "negative VU values";
+  EXPECT_FALSE(Holds(text, "922337203685477580")) << "nothing saturates";
+  EXPECT_EQ(e2e::ReadFile((native / "Loud_include_mix.txt").string()), text);
 }
 
 TEST(BadInputUnderWine, APlayerThatAnswersNilOrZeroToEveryQuestion) {

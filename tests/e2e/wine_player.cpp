@@ -82,10 +82,11 @@ PlayerRun runIn(const fs::path& folder, const std::string& scenarioText, const s
 
 }  // namespace
 
-PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText) {
+PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText,
+                    const std::string& environment) {
   installTahoma();
   fs::path folder(pluginFolder);
-  std::string wine = "env WINEPREFIX=" + ShellQuote(KESTRUN_WINE_PREFIX) +
+  std::string wine = "env " + environment + " WINEPREFIX=" + ShellQuote(KESTRUN_WINE_PREFIX) +
                      " WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' xvfb-run -a -s "
                      "'-screen 0 1024x768x24' wine " + ShellQuote(KESTRUN_PLAYER_EXE);
   return runIn(folder, scenarioText, wine, WinePath((folder / "vis_kestrun.dll").string()),

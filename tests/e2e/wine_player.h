@@ -15,8 +15,10 @@ struct PlayerRun {
 
 // A fresh folder for one test's plug-in, scenario and files, with the DLL copied into it.
 std::string MakePluginFolder(const std::string& testName);
-// Runs scenarioText with the DLL of pluginFolder.
-PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText);
+// Runs scenarioText with the DLL of pluginFolder; environment holds NAME=value words for
+// Wine (LANG=ja_JP.UTF-8 gives the ANSI code page 932).
+PlayerRun RunPlayer(const std::string& pluginFolder, const std::string& scenarioText,
+                    const std::string& environment = "");
 // The same in the native test player: the core linked in, the headless dialog.
 PlayerRun RunNativePlayer(const std::string& pluginFolder, const std::string& scenarioText);
 // Z:\tmp\x for /tmp/x.

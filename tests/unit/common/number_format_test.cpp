@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -159,6 +160,36 @@ TEST(Rounding, Table) {
     EXPECT_EQ(RoundHalfAwayFromZero(c.value), c.away);
     EXPECT_EQ(Truncate(c.value), c.truncated);
   }
+}
+
+TEST(IntegerForm, ExactWhateverTheMagnitude) {
+  struct Case { double value; const char* rounded; const char* truncated; const char* why; };
+  const Case cases[] = {
+      {2.5, "2", "2", "a half to even; cut"},
+      {-3.5, "-4", "-3", "negative"},
+      {-0.25, "0", "0", "no sign on zero"},
+      {4294967296.0, "4294967296", "4294967296", "beyond 32 bits"},
+      {9223371487098961920.0, "9223371487098961920", "9223371487098961920", "the largest float below 2^63"},
+      {9223372036854775808.0, "9223372036854775808", "9223372036854775808", "2^63"},
+      {1e19, "10000000000000000000", "9999999980506447872", "1E19; the float nearest it"},
+      {-1e19, "-10000000000000000000", "-9999999980506447872", "negative beyond 64 bits"},
+      {1267650600228229401496703205376.0, "1267650600228229401496703205376", "1267650600228229401496703205376",
+       "2^100"},
+      {kInf, "9223372036854775807", "9223372036854775807", "infinity has no integer: saturated"},
+      {-kInf, "-9223372036854775808", "-9223372036854775808", "nor has negative infinity"},
+      {kNaN, "0", "0", "NaN gives 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(FormatRounded(c.value), c.rounded);
+    char text[kMaxNumberText + 1];
+    std::memset(text, 0xCC, sizeof text);
+    const std::size_t length = FormatTruncated(static_cast<float>(c.value), text);
+    EXPECT_EQ(std::string(text, length), c.truncated);
+    EXPECT_EQ(static_cast<unsigned char>(text[length]), 0xCC);
+  }
+  EXPECT_EQ(FormatRounded(DBL_MAX).size(), 309u);
+  EXPECT_EQ(FormatRounded(-DBL_MAX).substr(0, 17), "-1797693134862315");
 }
 
 TEST(ThreeDecimalForm, Table) {

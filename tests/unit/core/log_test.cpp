@@ -188,6 +188,18 @@ TEST_F(LogTest, EdgeCases) {
            {"AC_DC_ _Live_Loud__include_L.txt", "spectrumLeft=[];\r\nvuDataLeft=[];"},
            {"AC_DC_ _Live_Loud__include_R.txt", "spectrumRight=[];\r\nvuDataRight=[];"}},
        kPlainHeader1, "slashes, colons and quotes of the title: files directly in the output folder"},
+      {[](TLiveSettings& s, winampVisModule&) { playerTitle = "con.abc"; s.FileFormatPlain = false; }, {}, {
+           {"_con.abc_loadvars_L.txt", "&spectrumLeft=()&vuDataLeft=()&ampDone=1"},
+           {"_con.abc_loadvars_R.txt", "&spectrumRight=()&vuDataRight=()&ampDone=1"}},
+       "", "a title that names a device: the substitute before it"},
+      {[](TLiveSettings& s, winampVisModule&) { s.LoggingScheme = 1; s.NBands = 1; s.FileFormatFlash = false;
+                                                s.ApplyFactor = s.VUApplyFactor = s.LogData = true;
+                                                s.FullScale = 1e19; s.VUFullScale = -1e19; },
+       {{1, 0.5f}, {1, 0}, {}},
+       {{"Artist - Song_include_mix.txt", "spectrum=[9999999980506447872, 4999999990253223936];\r\n"
+                                          "vuData=[-9999999980506447872, 0];"}},
+       "spectrumScale=10000000000000000000;\nvuScale=-10000000000000000000;\n",
+       "factors beyond the 64-bit range: the exact integers of the scales and of the 32-bit values"},
       {[](TLiveSettings& s, winampVisModule&) { s.NumericFormat = 1; s.LoggingScheme = 1; s.NBands = 1;
                                                 s.FileFormatFlash = false; s.ApplyFactor = s.VUApplyFactor = true;
                                                 s.LogData = true; },

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
 #include "common/number_text.h"
 #include "core/output_formats.h"
+#include "platform/platform.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -27,11 +29,54 @@ TEST(OutputFormats, FileNamesKeepTheTitleOneComponentOfTheOutputFolder) {
       {"Caf\xe9 & co. 'live'", &kPlainForm, TChannel::Left, 0, "C:\\Out\\Caf\xe9 & co. 'live'_include_L.txt",
        "ANSI letters and other punctuation stay"},
       {"", &kFlashForm, TChannel::Left, 0, "C:\\Out\\_loadvars_L.txt", "an empty title"},
+      {"con.abc", &kPlainForm, TChannel::Left, 0, "C:\\Out\\_con.abc_include_L.txt", "a device before the first dot"},
+      {"LPT1.txt", &kFlashForm, TChannel::Right, 0, "C:\\Out\\_LPT1.txt_loadvars_R.txt", "a printer port"},
+      {"nul .x", &kPlainForm, TChannel::Left, 1, "C:\\Out\\_nul .x_include_mix.txt", "trailing blanks aside"},
+      {"Aux.Live.mp3", &kPlainForm, TChannel::Left, 0, "C:\\Out\\_Aux.Live.mp3_include_L.txt",
+       "letter case ignored; the part before the first dot"},
+      {"pRn.", &kPlainForm, TChannel::Left, 0, "C:\\Out\\_pRn._include_L.txt", "nothing after the dot"},
+      {"com9.a", &kPlainForm, TChannel::Left, 0, "C:\\Out\\_com9.a_include_L.txt", "the last serial port"},
+      {"CON", &kPlainForm, TChannel::Left, 0, "C:\\Out\\CON_include_L.txt",
+       "no dot: the name's part before its first dot is CON_include_L"},
+      {"aux", &kPlainForm, TChannel::Left, 1, "C:\\Out\\aux_include_mix.txt", "no dot, lower case"},
+      {"com0.a", &kPlainForm, TChannel::Left, 0, "C:\\Out\\com0.a_include_L.txt", "port 0 is no device"},
+      {"COM10.a", &kPlainForm, TChannel::Left, 0, "C:\\Out\\COM10.a_include_L.txt", "nor port 10"},
+      {"conx.a", &kPlainForm, TChannel::Left, 0, "C:\\Out\\conx.a_include_L.txt", "a longer word"},
+      {" con.a", &kPlainForm, TChannel::Left, 0, "C:\\Out\\ con.a_include_L.txt", "a leading blank"},
+      {"a.con.b", &kPlainForm, TChannel::Left, 0, "C:\\Out\\a.con.b_include_L.txt", "a device after the first dot"},
+      {"con:x.y", &kPlainForm, TChannel::Left, 0, "C:\\Out\\con_x.y_include_L.txt",
+       "the colon is replaced first, leaving no device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(OutputFileName("C:\\Out\\", c.title, *c.form, c.channel, c.scheme), c.want);
   }
+}
+
+// Only whole characters are replaced: the trail byte of a character of two bytes may be
+// that of a backslash (0x5C) or a vertical bar (0x7C).
+TEST(OutputFormats, FileNamesKeepTheCharactersOfADoubleByteCodePage) {
+  struct Case { UINT codePage; std::string title; std::string want; const char* why; };
+  const Case cases[] = {
+      {932, "\x95\x5C\x8E\x8E", "\x95\x5C\x8E\x8E", "a trail byte 0x5C (the title of two characters, 95 5C 8E 8E)"},
+      {932, "\x83\x5C|", "\x83\x5C_", "a trail byte 0x5C, then a real vertical bar"},
+      {932, "\x95\x7C", "\x95\x7C", "a trail byte 0x7C"},
+      {932, "\xE0\x5C\\", "\xE0\x5C_", "the upper lead range, then a real backslash"},
+      {932, "\xB1\\", "\xB1_", "a one-byte katakana leads nothing"},
+      {932, "\x95/", "\x95_", "a byte below 0x40 is never a trail byte"},
+      {932, "a\x95", "a\x95", "a lead byte at the end stays"},
+      {932, "\x95\x5C" "con.a", "\x95\x5C" "con.a", "no device after a character"},
+      {936, "\x81\x5C\xFE\x7C", "\x81\x5C\xFE\x7C", "Chinese (simplified)"},
+      {949, "\xB0\x5C", "\xB0\x5C", "Korean"},
+      {950, "\xA5\x5C", "\xA5\x5C", "Chinese (traditional)"},
+      {1252, "\x95\x5C\x8E|", "\x95_\x8E_", "a code page of one byte a character"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    headless::SetAnsiCodePage(c.codePage);
+    EXPECT_EQ(OutputFileName("C:\\Out\\", c.title, kPlainForm, TChannel::Left, 1), "C:\\Out\\" + c.want + "_include_mix.txt");
+  }
+  headless::SetAnsiCodePage(1252);
 }
 
 TEST(OutputFormats, KeysFollowTheSchemeAndTheLayout) {
@@ -109,6 +154,12 @@ TEST(OutputFormats, HeaderTexts) {
        "&file=\"D:\\a \"b\" & c.mp3\"&fps=40&spectrumScale=1&vuScale=1&lowLimit=0&highLimit=11025&numBands=1"
        "&bands=[0, 11025]",
        "quotes and ampersands of the file name unchanged; one band is a bare pair"},
+      {[](THeader& h) { h.ApplyFactor = h.VUApplyFactor = true; h.FullScale = 1e19; h.VUFullScale = -2.5e20; },
+       &kPlainForm,
+       "file=\"C:\\Music\\song.mp3\";\nfps=40;\nspectrumScale=10000000000000000000;\n"
+       "vuScale=-250000000000000000000;\nlowLimit=0;\nhighLimit=22050;\nnumBands=2;\n"
+       "bandRanges=[[0, 11025], [11025, 22050]];\n",
+       "scales beyond the 64-bit range: their exact integers"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -126,6 +177,10 @@ TEST(OutputFormats, ValuesAreTruncatedOrGeneral) {
       {2.5f, kIntegers, "2", "a half is cut too"},
       {-3.9f, kIntegers, "-3", "towards zero"},
       {4294967296.0f, kIntegers, "4294967296", "beyond 32 bits"},
+      {9223372036854775808.0f, kIntegers, "9223372036854775808", "2^63, just beyond 64 bits"},
+      {1e19f, kIntegers, "9999999980506447872", "the exact integer of the float nearest 1E19"},
+      {-1e19f, kIntegers, "-9999999980506447872", "negative beyond 64 bits"},
+      {-FLT_MAX, kIntegers, "-340282346638528859811704183484516925440", "the longest: 39 digits and a minus"},
       {37.5f, kFloats, "37.5", "exact in 32 bits: short"},
       {37.5f, TNumberFormat{false, ','}, "37,5", "decimal comma"},
       {0.0f, kFloats, "0", "zero"},
