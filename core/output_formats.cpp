@@ -37,11 +37,10 @@ bool isDeviceStem(std::string_view stem) {
 }
 
 // Windows opens a device for a file name whose part before its first dot, trailing blanks
-// aside, names one. A title without a dot is followed by the suffix, so it names none.
+// aside, names one. The rule looks at the title, so a title without a dot counts whole,
+// although its suffix alone would keep it clear of the device.
 bool namesDevice(std::string_view title) {
-  const std::size_t dot = title.find('.');
-  if (dot == std::string_view::npos) return false;
-  std::string_view stem = title.substr(0, dot);
+  std::string_view stem = title.substr(0, title.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
   return isDeviceStem(stem);
 }
