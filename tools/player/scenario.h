@@ -10,7 +10,8 @@
 //   answer playing=N | listpos=N | embed=none
 //   next                                   the playlist moves on one entry
 //   render N                               N Render calls
-//   play-through                           Render until the current entry's frames end
+//   play-through                           Render with each frame left of the current entry,
+//                                          the last Render with its last frame
 //   screenshot PATH                        the display window as a PNG
 //   ui ACTION ...                          queued for the next config (tools/player/ui_driver.h)
 //   watch-boxes                            from here on each message box is reported and answered

@@ -161,10 +161,14 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
     ++position_;
     if (!StartEntry(error)) return false;
   } else if (verb == "render") {
-    for (long long i = 0; i < step.count; ++i) RenderFrame();
-  } else if (verb == "play-through") {
-    while (RenderFrame()) {
+    for (long long i = 0; i < step.count; ++i) {
+      Frame frame;
+      NextFrame(&frame);
+      RenderFrame(frame);
     }
+  } else if (verb == "play-through") {
+    // As the player stops with the track: its last frame is the last one rendered.
+    for (Frame frame; NextFrame(&frame);) RenderFrame(frame);
   } else if (verb == "watch-boxes") {
     boxes_.Start(report_);
   } else if (verb == "wait-file") {
@@ -196,16 +200,20 @@ bool TestPlayer::StartEntry(std::string* error) {
   return source_ != nullptr;
 }
 
-// One Render call with the next frame of the current entry; silence once it has ended.
-// Returns whether the entry still had a frame.
-bool TestPlayer::RenderFrame() {
+// The current entry's next frame; silence once it has ended. Returns whether the entry
+// still had a frame.
+bool TestPlayer::NextFrame(Frame* frame) {
   const Entry* entry = EntryAt(position_);
-  Frame frame;
-  bool had = source_ && source_->Next(module_->delayMs, &frame);
+  const bool had = source_ && source_->Next(module_->delayMs, frame);
   if (entry && (!had || entry->source == "synth")) {
-    frame.channels = entry->channels;
-    frame.sampleRate = entry->rate;
+    frame->channels = entry->channels;
+    frame->sampleRate = entry->rate;
   }
+  return had;
+}
+
+// One Render call with the frame in the module record.
+void TestPlayer::RenderFrame(const Frame& frame) {
   module_->sRate = frame.sampleRate;
   module_->nCh = frame.channels;
   std::memcpy(module_->spectrumData, frame.spectrum, sizeof frame.spectrum);
@@ -213,7 +221,6 @@ bool TestPlayer::RenderFrame() {
   module_->Render(module_);
   ++frames_;
   PumpMessages();
-  return had;
 }
 
 // Polls with a deadline, answering the windows' messages meanwhile.

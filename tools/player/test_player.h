@@ -46,7 +46,8 @@ class TestPlayer {
   const Entry* EntryAt(long long position) const;
   bool Step(const player::Step& step, std::string* error);
   bool StartEntry(std::string* error);
-  bool RenderFrame();
+  bool NextFrame(Frame* frame);
+  void RenderFrame(const Frame& frame);
   bool WaitForFile(const std::string& path, std::string* error);
   void PumpMessages();
   void ReportModule();

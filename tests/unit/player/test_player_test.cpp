@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <sstream>
 
@@ -98,9 +99,31 @@ TEST(TestPlayer, RendersFillTheRecordFromTheEntry) {
   const std::string r = run.report.str();
   EXPECT_NE(r.find("init=0\n"), std::string::npos);
   EXPECT_NE(r.find("quit=done\n"), std::string::npos);
-  EXPECT_NE(r.find("frames=5\n"), std::string::npos) << "0.1 s at 25 ms: 4 frames, plus the one that found the end";
+  EXPECT_NE(r.find("frames=4\n"), std::string::npos) << "0.1 s at 25 ms: 4 frames, none after the end";
   EXPECT_EQ(run.testPlayer.Module()->sRate, 22050);
   EXPECT_EQ(run.testPlayer.Module()->nCh, 1);
+}
+
+// The player stops with the track: the plug-in's last Render sees the track's last frame,
+// not a silent one after it.
+TEST(TestPlayer, PlayThroughEndsWithTheLastFrameOfTheSource) {
+  std::vector<std::uint8_t> bytes;
+  for (int f = 1; f <= 3; ++f) {
+    Frame frame;
+    frame.channels = 2;
+    frame.sampleRate = 44100;
+    frame.spectrum[0][0] = static_cast<std::uint8_t>(10 * f);
+    frame.waveform[1][575] = static_cast<std::uint8_t>(20 * f);
+    const std::vector<std::uint8_t> one = EncodeRawFrame(frame);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  const std::string raw = std::filesystem::path(pluginPath()).parent_path() / "three.raw";
+  std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  PlayerRun run("entry file=a title=a source=raw:" + raw + "\nplay-through\n");
+  ASSERT_TRUE(run.Play());
+  EXPECT_NE(run.report.str().find("frames=3\n"), std::string::npos) << run.report.str();
+  EXPECT_EQ(run.testPlayer.Module()->spectrumData[0][0], 30);
+  EXPECT_EQ(run.testPlayer.Module()->waveformData[1][575], 60);
 }
 
 TEST(TestPlayer, EmbedFunctionMakesTheFrameUnlessRefused) {
