@@ -59,6 +59,37 @@ TEST(TestPlayer, ReportsTheHeaderAndModuleAndFillsTheRecord) {
   EXPECT_EQ(std::string(path), headless::WindowsPath(pluginPath()));
 }
 
+// The player's own default, a bare file name, stands for the file in the current folder:
+// the plug-in keeps its settings beside it.
+TEST(TestPlayer, APluginPathWithoutAFolderIsTakenFromTheCurrentOne) {
+  struct Case { const char* path; const char* why; };
+  const Case cases[] = {{"vis_kestrun.dll", "a bare name, the player's default"},
+                        {"./sub/../vis_kestrun.dll", "a relative path"}};
+  const auto folder = std::filesystem::path(pluginPath()).parent_path() / "current";
+  const auto before = std::filesystem::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::current_path(folder);
+    headless::ResetWindows();
+    std::ostringstream report;
+    {
+      TestPlayer testPlayer(report);
+      Scenario scenario;
+      std::string error;
+      ASSERT_TRUE(ParseScenario("init\nquit\n", &scenario, &error));
+      ASSERT_TRUE(testPlayer.Load(c.path, &error)) << error;
+      char path[MAX_PATH];
+      ASSERT_GT(GetModuleFileNameA(testPlayer.Module()->hDllInstance, path, MAX_PATH), 0u);
+      EXPECT_EQ(std::string(path), headless::WindowsPath((folder / "vis_kestrun.dll").string()));
+      EXPECT_TRUE(testPlayer.Run(scenario, &error)) << error;
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Kestrun.ini")) << report.str();
+  }
+}
+
 TEST(TestPlayer, AnswersFromThePlaylistAndThePlayingState) {
   PlayerRun run(R"(entry file="C:\a.mp3" title="A" rate=44100
 entry file=nil title=nil rate=32000 info=32
