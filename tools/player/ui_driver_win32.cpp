@@ -38,9 +38,16 @@ std::string nameOf(HWND w) {
   return atom && GetAtomNameA(atom, name, sizeof name) ? name : "";
 }
 
+// The window that holds w on the screen, or 0 for a top-level window: never its owner,
+// which a modal dialog disables.
+HWND container(HWND w) {
+  HWND parent = GetAncestor(w, GA_PARENT);
+  return parent == GetDesktopWindow() ? nullptr : parent;
+}
+
 // The named control a window belongs to (a combo's edit, a radio group's item).
 std::string ownerName(HWND w) {
-  for (; w; w = GetParent(w))
+  for (; w; w = container(w))
     if (std::string name = nameOf(w); !name.empty()) return name;
   return "";
 }
@@ -78,7 +85,7 @@ HWND controlNamed(HWND window, const std::string& name) {
 std::string blocked(HWND w) {
   if (!w) return "none";
   if (!IsWindowVisible(w)) return "hidden";
-  for (HWND p = w; p; p = GetParent(p))
+  for (HWND p = w; p; p = container(p))
     if (!IsWindowEnabled(p)) return "disabled";
   return "";
 }
