@@ -291,4 +291,27 @@ quit
             withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
 }
 
+// A band edit that holds no number keeps the focus when the user clicks into another edit:
+// the keys typed then reach no edit, in both players, and OK stores the edge that was there.
+TEST(ConfigUnderWine, KeysTypedWhileTheEditBeingLeftKeepsTheFocusReachNoEdit) {
+  const std::string scenario =
+      "ui click bbtnSwitchAdvanced\nui type ed1L abc\nui type ed2L 5\nui type ed1L 20\nui click bbtnOk\nconfig\n";
+  const std::string folder = e2e::MakePluginFolder("config_refused_type");
+  const fs::path native = fs::path(folder).parent_path() / "config_refused_type_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  for (const e2e::PlayerRun& run : {e2e::RunPlayer(folder, scenario), e2e::RunNativePlayer(native.string(), scenario)}) {
+    ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+    ExpectLinesInOrder(run.report, {"ui.type=ed1L:abc", "ui.box=ok|Error|'abc' is not a valid floating point value.",
+                                    "ui.type=ed2L:refused", "ui.type=ed1L:20", "ui.click=bbtnOk:clicked",
+                                    "ui.dialog=gone"});
+  }
+  for (const std::string& ini : {folder + "/Kestrun.ini", (native / "Kestrun.ini").string()}) {
+    SCOPED_TRACE(ini);
+    auto values = iniValues(e2e::ReadFile(ini));
+    EXPECT_NEAR(std::stod(values["Bands/band1L"]) * 22050, 20.0, 1e-3) << "the edge typed once the focus could move";
+    EXPECT_NEAR(std::stod(values["Bands/band2L"]) * 22050, 21.594, 1e-3) << "the edge of the layout, nothing typed";
+  }
+}
+
 }  // namespace

@@ -178,7 +178,9 @@ std::string selectPage(HWND window, const UiAction& a) {
 std::string type(HWND w, const std::string& text) {
   HWND edit = sameText(ClassOf(w), "ComboBox") ? FindWindowExA(w, nullptr, "Edit", nullptr) : w;
   if (!edit || !sameText(ClassOf(edit), "Edit")) return "not-typable";
+  // When the control being left keeps the focus (its exit check refused), the keys go nowhere.
   SetFocus(edit);
+  if (GetFocus() != edit) return "refused";
   SendMessageA(edit, EM_SETSEL, 0, -1);
   if (text.empty()) SendMessageA(edit, WM_CHAR, VK_BACK, 1);
   for (char c : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
