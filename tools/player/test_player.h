@@ -63,6 +63,7 @@ class TestPlayer {
   int listPosAnswer_ = 0;
   bool embedAvailable_ = true;
   std::unique_ptr<FrameSource> source_;
+  int rate_ = 0;  // the sample rate of the current entry's frame at hand, as IPC_GETINFO answers it
   std::map<LPARAM, long long> asked_;
   long long frames_ = 0;
   HWND visWindow_ = nullptr;

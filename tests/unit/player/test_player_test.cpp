@@ -23,6 +23,10 @@ std::string pluginPath() {
   return folder + "/vis_kestrun.dll";
 }
 
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 struct PlayerRun {
   std::ostringstream report;
   TestPlayer testPlayer{report};
@@ -112,6 +116,44 @@ entry file="C:\c.mp3" title="C" rate=11025
   EXPECT_EQ(GetSampleRate(run.main()), 32);
 }
 
+// The player answers the sample rate of what it plays: a WAV's or raw file's own, the one
+// that the module record carries too, so that the dialog sees the rate of the log.
+TEST(TestPlayer, TheSampleRateAnsweredIsTheSourcesOwn) {
+  const std::string folder = std::filesystem::path(pluginPath()).parent_path().string();
+  writeFile(folder + "/a.wav", EncodeWav(1, 22050, std::vector<std::int16_t>(2205, 100)));
+  Frame frame;
+  frame.channels = 2;
+  frame.sampleRate = 11025;
+  writeFile(folder + "/a.raw", EncodeRawFrame(frame));
+  struct Case { std::string entry; int want; const char* why; };
+  const Case cases[] = {
+      {"source=wav:" + folder + "/a.wav", 22050, "a WAV's own rate"},
+      {"rate=22050 source=wav:" + folder + "/a.wav", 22050, "a rate that repeats the WAV's"},
+      {"source=raw:" + folder + "/a.raw", 11025, "the raw frame's rate"},
+      {"rate=32000", 32000, "a synthesized track's rate as given"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    PlayerRun before("entry file=a title=a " + c.entry + "\n");
+    ASSERT_TRUE(before.Play());
+    EXPECT_EQ(GetSampleRate(before.main()), c.want) << "before the first frame";
+    PlayerRun run("entry file=a title=a " + c.entry + "\nplay\nrender 3\n");
+    ASSERT_TRUE(run.Play());
+    EXPECT_EQ(run.testPlayer.Module()->sRate, c.want);
+    EXPECT_EQ(GetSampleRate(run.main()), c.want) << "after the track's end too";
+  }
+}
+
+TEST(TestPlayer, ARateThatContradictsTheSourceIsRefused) {
+  const std::string folder = std::filesystem::path(pluginPath()).parent_path().string();
+  writeFile(folder + "/b.wav", EncodeWav(2, 22050, std::vector<std::int16_t>(100, 0)));
+  PlayerRun run("entry file=a title=a rate=44100 source=wav:" + folder + "/b.wav\ninit\n");
+  std::string error;
+  EXPECT_FALSE(run.testPlayer.Run(run.scenario, &error));
+  EXPECT_EQ(error, "entry 1: rate=44100 contradicts the 22050 Hz of wav:" + folder + "/b.wav");
+  EXPECT_EQ(run.report.str().find("init="), std::string::npos) << "no step runs";
+}
+
 TEST(TestPlayer, PausedAndOddPlayingAnswersAreNotPlaying) {
   struct Case { const char* steps; bool want; };
   const Case cases[] = {{"play", true}, {"pause", false}, {"stop", false}, {"answer playing=2", false},
@@ -149,7 +191,7 @@ TEST(TestPlayer, PlayThroughEndsWithTheLastFrameOfTheSource) {
     bytes.insert(bytes.end(), one.begin(), one.end());
   }
   const std::string raw = std::filesystem::path(pluginPath()).parent_path() / "three.raw";
-  std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  writeFile(raw, bytes);
   PlayerRun run("entry file=a title=a source=raw:" + raw + "\nplay-through\n");
   ASSERT_TRUE(run.Play());
   EXPECT_NE(run.report.str().find("frames=3\n"), std::string::npos) << run.report.str();
