@@ -236,4 +236,82 @@ config
   EXPECT_EQ(intAt(bands, 32), 5);
 }
 
+// The user opens the configuration while the plug-in runs, as the player offers it: refused
+// while a track is logged, driven to OK once playback has stopped; the next track's files
+// follow the new settings, the track before keeps the old ones.
+TEST(ConfigUnderWine, WhileThePluginRunsConfigIsRefusedDuringALogAndOkReachesTheNextTrack) {
+  const std::string folder = e2e::MakePluginFolder("config_running");
+  const std::string scenario = R"(entry file="C:\Music\a.mp3" title="Track A" seconds=0.25
+entry file="C:\Music\b.mp3" title="Track B" seconds=0.25
+init
+play
+render 2
+config
+stop
+render 1
+ui click bbtnSwitchAdvanced
+ui select-page "File options"
+ui type edFPS 20
+ui tick chkBxPlainFile
+ui click bbtnOk
+config
+next
+play
+play-through
+stop
+render 1
+quit
+)";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"init=0",
+                                  "ui.box=ok|Quorvan is logging!|Currently logging!.\\n\\rConfiguration must be made "
+                                  "when not logging.\\n\\rPress stop first and then configure plugin.",
+                                  "ui.dialog=gone", "config=done", "ui.click=bbtnSwitchAdvanced:clicked",
+                                  "ui.select-page=File options", "ui.type=edFPS:20", "ui.tick=chkBxPlainFile:1",
+                                  "ui.click=bbtnOk:clicked", "ui.dialog=gone", "config=done", "quit=done"});
+  EXPECT_EQ(run.report.find("ui.left="), std::string::npos) << run.report;
+
+  auto ini = iniValues(e2e::ReadFile(folder + "/Kestrun.ini"));
+  EXPECT_EQ(ini["FileOptions/TargetRate"], "20");
+  EXPECT_EQ(ini["FileOptions/FileFormatPlain"], "1");
+  EXPECT_NE(e2e::ReadFile(folder + "/Track A_loadvars_L.txt").find("&fps=40&"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder + "/Track A_include_L.txt")) << "the plain form came after track A";
+  EXPECT_NE(e2e::ReadFile(folder + "/Track B_loadvars_L.txt").find("&fps=20&"), std::string::npos);
+  EXPECT_NE(e2e::ReadFile(folder + "/Track B_include_L.txt").find("fps=20;"), std::string::npos);
+
+  // The native player on the headless dialog: the same actions, answers and settings.
+  const fs::path native = fs::path(folder).parent_path() / "config_running_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
+  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
+            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+}
+
+// A band edit that holds no number keeps the focus when the user clicks into another edit:
+// the keys typed then reach no edit, in both players, and OK stores the edge that was there.
+TEST(ConfigUnderWine, KeysTypedWhileTheEditBeingLeftKeepsTheFocusReachNoEdit) {
+  const std::string scenario =
+      "ui click bbtnSwitchAdvanced\nui type ed1L abc\nui type ed2L 5\nui type ed1L 20\nui click bbtnOk\nconfig\n";
+  const std::string folder = e2e::MakePluginFolder("config_refused_type");
+  const fs::path native = fs::path(folder).parent_path() / "config_refused_type_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  for (const e2e::PlayerRun& run : {e2e::RunPlayer(folder, scenario), e2e::RunNativePlayer(native.string(), scenario)}) {
+    ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+    ExpectLinesInOrder(run.report, {"ui.type=ed1L:abc", "ui.box=ok|Error|'abc' is not a valid floating point value.",
+                                    "ui.type=ed2L:refused", "ui.type=ed1L:20", "ui.click=bbtnOk:clicked",
+                                    "ui.dialog=gone"});
+  }
+  for (const std::string& ini : {folder + "/Kestrun.ini", (native / "Kestrun.ini").string()}) {
+    SCOPED_TRACE(ini);
+    auto values = iniValues(e2e::ReadFile(ini));
+    EXPECT_NEAR(std::stod(values["Bands/band1L"]) * 22050, 20.0, 1e-3) << "the edge typed once the focus could move";
+    EXPECT_NEAR(std::stod(values["Bands/band2L"]) * 22050, 21.594, 1e-3) << "the edge of the layout, nothing typed";
+  }
+}
+
 }  // namespace

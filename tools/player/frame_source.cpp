@@ -65,6 +65,7 @@ class PcmSource : public FrameSource {
     position_ += std::max(1.0, sampleRate_ * std::max(delayMs, 1) / 1000.0);
     return true;
   }
+  int Rate() const override { return sampleRate_; }
 
  private:
   std::vector<std::vector<std::int16_t>> samples_;
@@ -74,18 +75,21 @@ class PcmSource : public FrameSource {
 
 class RawSource : public FrameSource {
  public:
-  explicit RawSource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit RawSource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
+    if (bytes_.size() >= kRawFrameBytes) rate_ = static_cast<int>(readLe32(bytes_.data() + 4));
+  }
 
   bool Next(int, Frame* frame) override {
     if (offset_ + kRawFrameBytes > bytes_.size()) return false;
     const std::uint8_t* p = bytes_.data() + offset_;
     frame->channels = static_cast<int>(readLe32(p));
-    frame->sampleRate = static_cast<int>(readLe32(p + 4));
+    frame->sampleRate = rate_ = static_cast<int>(readLe32(p + 4));
     std::copy(p + 8, p + 8 + 2 * kBins, &frame->spectrum[0][0]);
     std::copy(p + 8 + 2 * kBins, p + kRawFrameBytes, &frame->waveform[0][0]);
     offset_ += kRawFrameBytes;
     return true;
   }
+  int Rate() const override { return rate_; }
 
  private:
   static std::uint32_t readLe32(const std::uint8_t* p) {
@@ -93,6 +97,7 @@ class RawSource : public FrameSource {
   }
   std::vector<std::uint8_t> bytes_;
   std::size_t offset_ = 0;
+  int rate_ = 0;
 };
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {
@@ -134,6 +139,33 @@ std::vector<std::uint8_t> EncodeRawFrame(const Frame& frame) {
   bytes.insert(bytes.end(), &frame.spectrum[0][0], &frame.spectrum[0][0] + 2 * kBins);
   bytes.insert(bytes.end(), &frame.waveform[0][0], &frame.waveform[0][0] + 2 * kBins);
   return bytes;
+}
+
+std::vector<std::uint8_t> EncodeWav(int channels, int sampleRate, const std::vector<std::int16_t>& interleaved) {
+  std::vector<std::uint8_t> b;
+  auto put = [&b](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&b](const char* id) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(id[i]));
+  };
+  const auto data = static_cast<std::uint32_t>(2 * interleaved.size());
+  const auto blockAlign = static_cast<std::uint32_t>(2 * channels);
+  tag("RIFF");
+  put(36 + data, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(static_cast<std::uint32_t>(channels), 2);
+  put(static_cast<std::uint32_t>(sampleRate), 4);
+  put(static_cast<std::uint32_t>(sampleRate) * blockAlign, 4);
+  put(blockAlign, 2);
+  put(16, 2);
+  tag("data");
+  put(data, 4);
+  for (std::int16_t s : interleaved) put(static_cast<std::uint16_t>(s), 2);
+  return b;
 }
 
 std::unique_ptr<FrameSource> MakeSynthSource(int sampleRate, int channels, double seconds) {

@@ -24,12 +24,17 @@ class FrameSource {
   virtual ~FrameSource() = default;
   // Fills the next frame, delayMs after the one before; false when the track has ended.
   virtual bool Next(int delayMs, Frame* frame) = 0;
+  // The sample rate of the last frame filled; before the first, that of the first (0 when
+  // there is none).
+  virtual int Rate() const = 0;
 };
 
 // A raw frame file is a sequence of frames, each: channels and sample rate as 32-bit
 // little-endian integers, then 2 x 576 spectrum bytes and 2 x 576 waveform bytes.
 constexpr std::size_t kRawFrameBytes = 8 + 4 * kBins;
 std::vector<std::uint8_t> EncodeRawFrame(const Frame& frame);
+// A WAV file of 16-bit PCM holding the samples, the channels' interleaved.
+std::vector<std::uint8_t> EncodeWav(int channels, int sampleRate, const std::vector<std::int16_t>& interleaved);
 
 // Synthesized: a sweep of a sine in each channel, with its own pitch per channel.
 std::unique_ptr<FrameSource> MakeSynthSource(int sampleRate, int channels, double seconds);

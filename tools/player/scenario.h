@@ -10,7 +10,8 @@
 //   answer playing=N | listpos=N | embed=none
 //   next                                   the playlist moves on one entry
 //   render N                               N Render calls
-//   play-through                           Render until the current entry's frames end
+//   play-through                           Render with each frame left of the current entry,
+//                                          the last Render with its last frame
 //   screenshot PATH                        the display window as a PNG
 //   ui ACTION ...                          queued for the next config (tools/player/ui_driver.h)
 //   watch-boxes                            from here on each message box is reported and answered
@@ -29,9 +30,11 @@ namespace player {
 struct Entry {
   std::optional<std::string> file;   // nullopt: the player answers nil
   std::optional<std::string> title;
-  int rate = 44100;                   // sRate of the module record
+  // The track's sample rate (sRate of the module record): 44100 unless given for a synthesized
+  // track; a WAV's or raw file's own, which a given rate must repeat.
+  std::optional<int> rate;
   int channels = 2;                   // nCh of the module record
-  std::optional<int> info;            // the raw answer to IPC_GETINFO; default from rate
+  std::optional<int> info;            // the raw answer to IPC_GETINFO; default from the rate
   std::string source = "synth";       // synth, wav:PATH or raw:PATH
   double seconds = 1.0;               // length of a synthesized track
 };

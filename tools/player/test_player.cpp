@@ -11,6 +11,7 @@ namespace {
 
 const char kMainClass[] = "KestrunTestPlayer";
 const char kFrameClass[] = "KestrunTestFrame";
+constexpr int kSynthRate = 44100;
 TestPlayer* current = nullptr;  // for the embed function, which the plug-in calls without context
 
 // The skinned frame lays its child out inside its border, as the real player's frame does:
@@ -161,10 +162,14 @@ bool TestPlayer::Step(const player::Step& step, std::string* error) {
     ++position_;
     if (!StartEntry(error)) return false;
   } else if (verb == "render") {
-    for (long long i = 0; i < step.count; ++i) RenderFrame();
-  } else if (verb == "play-through") {
-    while (RenderFrame()) {
+    for (long long i = 0; i < step.count; ++i) {
+      Frame frame;
+      NextFrame(&frame);
+      RenderFrame(frame);
     }
+  } else if (verb == "play-through") {
+    // As the player stops with the track: its last frame is the last one rendered.
+    for (Frame frame; NextFrame(&frame);) RenderFrame(frame);
   } else if (verb == "watch-boxes") {
     boxes_.Start(report_);
   } else if (verb == "wait-file") {
@@ -189,23 +194,39 @@ bool TestPlayer::StartEntry(std::string* error) {
   const Entry* entry = EntryAt(position_);
   if (!entry) return true;
   const std::string& s = entry->source;
-  if (s == "synth") source_ = MakeSynthSource(entry->rate, entry->channels, entry->seconds);
+  const bool synth = s == "synth";
+  if (synth) source_ = MakeSynthSource(entry->rate.value_or(kSynthRate), entry->channels, entry->seconds);
   else if (s.rfind("wav:", 0) == 0) source_ = MakeWavSource(s.substr(4), error);
   else if (s.rfind("raw:", 0) == 0) source_ = MakeRawSource(s.substr(4), error);
   else *error = "unknown source '" + s + "'";
-  return source_ != nullptr;
+  if (!source_) return false;
+  // A synthesized track's record carries its rate as given, also one that no samples can
+  // have (0, say), so that a test can hand the plug-in any rate.
+  rate_ = synth ? entry->rate.value_or(kSynthRate) : source_->Rate();
+  if (entry->rate && *entry->rate != rate_) {
+    *error = "entry " + std::to_string(position_ + 1) + ": rate=" + std::to_string(*entry->rate) +
+             " contradicts the " + std::to_string(rate_) + " Hz of " + s;
+    source_.reset();
+    return false;
+  }
+  return true;
 }
 
-// One Render call with the next frame of the current entry; silence once it has ended.
-// Returns whether the entry still had a frame.
-bool TestPlayer::RenderFrame() {
+// The current entry's next frame; silence once it has ended. Returns whether the entry
+// still had a frame.
+bool TestPlayer::NextFrame(Frame* frame) {
   const Entry* entry = EntryAt(position_);
-  Frame frame;
-  bool had = source_ && source_->Next(module_->delayMs, &frame);
+  const bool had = source_ && source_->Next(module_->delayMs, frame);
   if (entry && (!had || entry->source == "synth")) {
-    frame.channels = entry->channels;
-    frame.sampleRate = entry->rate;
+    frame->channels = entry->channels;
+    frame->sampleRate = rate_;
   }
+  rate_ = frame->sampleRate;
+  return had;
+}
+
+// One Render call with the frame in the module record.
+void TestPlayer::RenderFrame(const Frame& frame) {
   module_->sRate = frame.sampleRate;
   module_->nCh = frame.channels;
   std::memcpy(module_->spectrumData, frame.spectrum, sizeof frame.spectrum);
@@ -213,7 +234,6 @@ bool TestPlayer::RenderFrame() {
   module_->Render(module_);
   ++frames_;
   PumpMessages();
-  return had;
 }
 
 // Polls with a deadline, answering the windows' messages meanwhile.
@@ -245,7 +265,7 @@ LRESULT TestPlayer::Answer(WPARAM wParam, LPARAM id) {
   switch (id) {
     case IPC_ISPLAYING: return playingAnswer_;
     case IPC_GETLISTPOS: return listPosOverridden_ ? listPosAnswer_ : static_cast<LRESULT>(position_);
-    case IPC_GETINFO: return entry ? entry->info.value_or(defaultInfoAnswer(entry->rate)) : 0;
+    case IPC_GETINFO: return entry ? entry->info.value_or(defaultInfoAnswer(rate_)) : 0;
     case IPC_GETPLAYLISTFILE:
     case IPC_GETPLAYLISTTITLE: {
       // The text must stay readable after the answer: point into the playlist itself.

@@ -46,7 +46,8 @@ class TestPlayer {
   const Entry* EntryAt(long long position) const;
   bool Step(const player::Step& step, std::string* error);
   bool StartEntry(std::string* error);
-  bool RenderFrame();
+  bool NextFrame(Frame* frame);
+  void RenderFrame(const Frame& frame);
   bool WaitForFile(const std::string& path, std::string* error);
   void PumpMessages();
   void ReportModule();
@@ -62,6 +63,7 @@ class TestPlayer {
   int listPosAnswer_ = 0;
   bool embedAvailable_ = true;
   std::unique_ptr<FrameSource> source_;
+  int rate_ = 0;  // the sample rate of the current entry's frame at hand, as IPC_GETINFO answers it
   std::map<LPARAM, long long> asked_;
   long long frames_ = 0;
   HWND visWindow_ = nullptr;

@@ -51,15 +51,17 @@ std::string selectPage(TForm& form, const UiAction& a) {
   return a.number >= 0 ? std::to_string(a.number) : a.text;
 }
 
-std::string type(TControl* c, const std::string& text) {
-  if (auto* edit = dynamic_cast<TEdit*>(c)) {
-    edit->UserFocus();
-    edit->UserType(text);
-  } else if (auto* combo = dynamic_cast<TComboBox*>(c); combo && combo->Style == TComboStyle::DropDown) {
-    combo->UserType(text);
-  } else {
-    return "not-typable";
-  }
+// The click into the control comes first: when the control being left keeps the focus
+// (its exit check refused), the keys go nowhere.
+std::string type(TForm& form, TControl* c, const std::string& text) {
+  auto* edit = dynamic_cast<TEdit*>(c);
+  auto* combo = dynamic_cast<TComboBox*>(c);
+  if (!edit && !(combo && combo->Style == TComboStyle::DropDown)) return "not-typable";
+  auto* target = static_cast<TWinControl*>(c);
+  target->UserFocus();
+  if (form.ActiveControl() != target) return "refused";
+  if (edit) edit->UserType(text);
+  else combo->UserType(text);
   return c->Text();
 }
 
@@ -111,7 +113,7 @@ void UiDriver::Run(const UiAction& a) {
   } else if (!why.empty()) {
     Report(a, why);
   } else if (a.action == "type") {
-    Report(a, type(c, a.text));
+    Report(a, type(form, c, a.text));
   } else if (a.action == "choose") {
     Report(a, choose(c, a.text));
   } else if (a.action == "tick" || a.action == "untick") {

@@ -38,9 +38,16 @@ std::string nameOf(HWND w) {
   return atom && GetAtomNameA(atom, name, sizeof name) ? name : "";
 }
 
+// The window that holds w on the screen, or 0 for a top-level window: never its owner,
+// which a modal dialog disables.
+HWND container(HWND w) {
+  HWND parent = GetAncestor(w, GA_PARENT);
+  return parent == GetDesktopWindow() ? nullptr : parent;
+}
+
 // The named control a window belongs to (a combo's edit, a radio group's item).
 std::string ownerName(HWND w) {
-  for (; w; w = GetParent(w))
+  for (; w; w = container(w))
     if (std::string name = nameOf(w); !name.empty()) return name;
   return "";
 }
@@ -78,7 +85,7 @@ HWND controlNamed(HWND window, const std::string& name) {
 std::string blocked(HWND w) {
   if (!w) return "none";
   if (!IsWindowVisible(w)) return "hidden";
-  for (HWND p = w; p; p = GetParent(p))
+  for (HWND p = w; p; p = container(p))
     if (!IsWindowEnabled(p)) return "disabled";
   return "";
 }
@@ -171,7 +178,9 @@ std::string selectPage(HWND window, const UiAction& a) {
 std::string type(HWND w, const std::string& text) {
   HWND edit = sameText(ClassOf(w), "ComboBox") ? FindWindowExA(w, nullptr, "Edit", nullptr) : w;
   if (!edit || !sameText(ClassOf(edit), "Edit")) return "not-typable";
+  // When the control being left keeps the focus (its exit check refused), the keys go nowhere.
   SetFocus(edit);
+  if (GetFocus() != edit) return "refused";
   SendMessageA(edit, EM_SETSEL, 0, -1);
   if (text.empty()) SendMessageA(edit, WM_CHAR, VK_BACK, 1);
   for (char c : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);

@@ -17,32 +17,6 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-void put16(std::vector<std::uint8_t>& b, unsigned v) {
-  b.push_back(v & 0xFF);
-  b.push_back((v >> 8) & 0xFF);
-}
-void put32(std::vector<std::uint8_t>& b, unsigned v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
-
-std::vector<std::uint8_t> wavFile(int channels, int rate, const std::vector<std::int16_t>& interleaved) {
-  std::vector<std::uint8_t> b = {'R', 'I', 'F', 'F'};
-  put32(b, 36 + 2 * interleaved.size());
-  for (char c : std::string("WAVEfmt ")) b.push_back(c);
-  put32(b, 16);
-  put16(b, 1);
-  put16(b, channels);
-  put32(b, rate);
-  put32(b, rate * channels * 2);
-  put16(b, channels * 2);
-  put16(b, 16);
-  for (char c : std::string("data")) b.push_back(c);
-  put32(b, 2 * interleaved.size());
-  for (std::int16_t s : interleaved) put16(b, static_cast<std::uint16_t>(s));
-  return b;
-}
-
 TEST(FrameSource, RawFramesComeBackExactlyWithTheirChannelsAndRate) {
   Frame a, b;
   a.channels = 2;
@@ -82,7 +56,7 @@ TEST(FrameSource, WavSineShowsInItsBinAndItsWaveform) {
     samples.push_back(static_cast<std::int16_t>(s));
     samples.push_back(0);
   }
-  writeBytes(tempPath("sine.wav"), wavFile(2, rate, samples));
+  writeBytes(tempPath("sine.wav"), EncodeWav(2, rate, samples));
   std::string error;
   auto source = MakeWavSource(tempPath("sine.wav"), &error);
   ASSERT_TRUE(source) << error;
@@ -105,7 +79,7 @@ TEST(FrameSource, RefusesWhatIsNotSixteenBitPcm) {
   writeBytes(tempPath("bad.wav"), {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '});
   EXPECT_FALSE(MakeWavSource(tempPath("bad.wav"), &error));
   EXPECT_NE(error.find("not a RIFF WAVE"), std::string::npos);
-  auto eightBit = wavFile(1, 8000, {1, 2, 3});
+  auto eightBit = EncodeWav(1, 8000, {1, 2, 3});
   eightBit[34] = 8;  // bits per sample
   writeBytes(tempPath("eight.wav"), eightBit);
   EXPECT_FALSE(MakeWavSource(tempPath("eight.wav"), &error));

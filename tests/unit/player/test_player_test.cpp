@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <sstream>
 
@@ -20,6 +21,10 @@ std::string pluginPath() {
     return dir.string();
   }();
   return folder + "/vis_kestrun.dll";
+}
+
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct PlayerRun {
@@ -58,6 +63,37 @@ TEST(TestPlayer, ReportsTheHeaderAndModuleAndFillsTheRecord) {
   EXPECT_EQ(std::string(path), headless::WindowsPath(pluginPath()));
 }
 
+// The player's own default, a bare file name, stands for the file in the current folder:
+// the plug-in keeps its settings beside it.
+TEST(TestPlayer, APluginPathWithoutAFolderIsTakenFromTheCurrentOne) {
+  struct Case { const char* path; const char* why; };
+  const Case cases[] = {{"vis_kestrun.dll", "a bare name, the player's default"},
+                        {"./sub/../vis_kestrun.dll", "a relative path"}};
+  const auto folder = std::filesystem::path(pluginPath()).parent_path() / "current";
+  const auto before = std::filesystem::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::current_path(folder);
+    headless::ResetWindows();
+    std::ostringstream report;
+    {
+      TestPlayer testPlayer(report);
+      Scenario scenario;
+      std::string error;
+      ASSERT_TRUE(ParseScenario("init\nquit\n", &scenario, &error));
+      ASSERT_TRUE(testPlayer.Load(c.path, &error)) << error;
+      char path[MAX_PATH];
+      ASSERT_GT(GetModuleFileNameA(testPlayer.Module()->hDllInstance, path, MAX_PATH), 0u);
+      EXPECT_EQ(std::string(path), headless::WindowsPath((folder / "vis_kestrun.dll").string()));
+      EXPECT_TRUE(testPlayer.Run(scenario, &error)) << error;
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Kestrun.ini")) << report.str();
+  }
+}
+
 TEST(TestPlayer, AnswersFromThePlaylistAndThePlayingState) {
   PlayerRun run(R"(entry file="C:\a.mp3" title="A" rate=44100
 entry file=nil title=nil rate=32000 info=32
@@ -80,6 +116,44 @@ entry file="C:\c.mp3" title="C" rate=11025
   EXPECT_EQ(GetSampleRate(run.main()), 32);
 }
 
+// The player answers the sample rate of what it plays: a WAV's or raw file's own, the one
+// that the module record carries too, so that the dialog sees the rate of the log.
+TEST(TestPlayer, TheSampleRateAnsweredIsTheSourcesOwn) {
+  const std::string folder = std::filesystem::path(pluginPath()).parent_path().string();
+  writeFile(folder + "/a.wav", EncodeWav(1, 22050, std::vector<std::int16_t>(2205, 100)));
+  Frame frame;
+  frame.channels = 2;
+  frame.sampleRate = 11025;
+  writeFile(folder + "/a.raw", EncodeRawFrame(frame));
+  struct Case { std::string entry; int want; const char* why; };
+  const Case cases[] = {
+      {"source=wav:" + folder + "/a.wav", 22050, "a WAV's own rate"},
+      {"rate=22050 source=wav:" + folder + "/a.wav", 22050, "a rate that repeats the WAV's"},
+      {"source=raw:" + folder + "/a.raw", 11025, "the raw frame's rate"},
+      {"rate=32000", 32000, "a synthesized track's rate as given"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    PlayerRun before("entry file=a title=a " + c.entry + "\n");
+    ASSERT_TRUE(before.Play());
+    EXPECT_EQ(GetSampleRate(before.main()), c.want) << "before the first frame";
+    PlayerRun run("entry file=a title=a " + c.entry + "\nplay\nrender 3\n");
+    ASSERT_TRUE(run.Play());
+    EXPECT_EQ(run.testPlayer.Module()->sRate, c.want);
+    EXPECT_EQ(GetSampleRate(run.main()), c.want) << "after the track's end too";
+  }
+}
+
+TEST(TestPlayer, ARateThatContradictsTheSourceIsRefused) {
+  const std::string folder = std::filesystem::path(pluginPath()).parent_path().string();
+  writeFile(folder + "/b.wav", EncodeWav(2, 22050, std::vector<std::int16_t>(100, 0)));
+  PlayerRun run("entry file=a title=a rate=44100 source=wav:" + folder + "/b.wav\ninit\n");
+  std::string error;
+  EXPECT_FALSE(run.testPlayer.Run(run.scenario, &error));
+  EXPECT_EQ(error, "entry 1: rate=44100 contradicts the 22050 Hz of wav:" + folder + "/b.wav");
+  EXPECT_EQ(run.report.str().find("init="), std::string::npos) << "no step runs";
+}
+
 TEST(TestPlayer, PausedAndOddPlayingAnswersAreNotPlaying) {
   struct Case { const char* steps; bool want; };
   const Case cases[] = {{"play", true}, {"pause", false}, {"stop", false}, {"answer playing=2", false},
@@ -98,9 +172,31 @@ TEST(TestPlayer, RendersFillTheRecordFromTheEntry) {
   const std::string r = run.report.str();
   EXPECT_NE(r.find("init=0\n"), std::string::npos);
   EXPECT_NE(r.find("quit=done\n"), std::string::npos);
-  EXPECT_NE(r.find("frames=5\n"), std::string::npos) << "0.1 s at 25 ms: 4 frames, plus the one that found the end";
+  EXPECT_NE(r.find("frames=4\n"), std::string::npos) << "0.1 s at 25 ms: 4 frames, none after the end";
   EXPECT_EQ(run.testPlayer.Module()->sRate, 22050);
   EXPECT_EQ(run.testPlayer.Module()->nCh, 1);
+}
+
+// The player stops with the track: the plug-in's last Render sees the track's last frame,
+// not a silent one after it.
+TEST(TestPlayer, PlayThroughEndsWithTheLastFrameOfTheSource) {
+  std::vector<std::uint8_t> bytes;
+  for (int f = 1; f <= 3; ++f) {
+    Frame frame;
+    frame.channels = 2;
+    frame.sampleRate = 44100;
+    frame.spectrum[0][0] = static_cast<std::uint8_t>(10 * f);
+    frame.waveform[1][575] = static_cast<std::uint8_t>(20 * f);
+    const std::vector<std::uint8_t> one = EncodeRawFrame(frame);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  const std::string raw = std::filesystem::path(pluginPath()).parent_path() / "three.raw";
+  writeFile(raw, bytes);
+  PlayerRun run("entry file=a title=a source=raw:" + raw + "\nplay-through\n");
+  ASSERT_TRUE(run.Play());
+  EXPECT_NE(run.report.str().find("frames=3\n"), std::string::npos) << run.report.str();
+  EXPECT_EQ(run.testPlayer.Module()->spectrumData[0][0], 30);
+  EXPECT_EQ(run.testPlayer.Module()->waveformData[1][575], 60);
 }
 
 TEST(TestPlayer, EmbedFunctionMakesTheFrameUnlessRefused) {

@@ -124,6 +124,15 @@ config
                       "config=done"});
 }
 
+// A band edit that holds no number keeps the focus when the user clicks into another
+// edit: the keys typed then reach no edit.
+TEST(UiSteps, NativePlayerTypesNothingWhereTheEditBeingLeftKeepsTheFocus) {
+  ExpectLinesInOrder(runNative("ui click bbtnSwitchAdvanced\nui type ed1L abc\nui type ed2L 5\nui focus ed1L\n"
+                               "ui esc\nconfig\n"),
+                     {"ui.type=ed1L:abc", "ui.box=ok|Error|'abc' is not a valid floating point value.",
+                      "ui.type=ed2L:refused", "ui.focus=ed1L:ed1L", "ui.dialog=gone"});
+}
+
 // The refusal offers OK only; the actions wait for a dialog that does not come.
 TEST(UiSteps, AMessageBoxWithoutAQueuedAnswerTakesItsOwnSafeOne) {
   ExpectLinesInOrder(runNative("entry file=a.mp3 title=A\ninit\nplay\nrender 1\nui answer yes\nconfig\nquit\n"),
