@@ -41,8 +41,11 @@ int failInit(winampVisModule* module, const char* text, UINT style) {
   return 1;
 }
 
+// A log still open from an earlier Init ends first, as at Quit, with the settings it began
+// with; so a failing Init leaves no log open either.
 int init(winampVisModule* module) {
   ActiveModule = module;
+  StopLogging(module);
   LoadSettings(module);
   // Only when memory is exhausted; there is nothing to show a box with then.
   if (!createRenderer()) return 1;

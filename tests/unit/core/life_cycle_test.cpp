@@ -184,6 +184,33 @@ TEST(LifeCycle, EachInitFailureShowsItsBoxAndGivesBackWhatItHad) {
   }
 }
 
+// The first Init's class is still registered, so the second fails; either way the log is
+// written with the two bands it began with, not the one band the file now names.
+TEST(LifeCycle, ASecondInitFinishesTheOpenLogBeforeItLoadsTheSettings) {
+  struct Case { const char* secondInit; const char* why; };
+  const Case cases[] = {
+      {"init\n", "the display's class is still in use"},
+      {"answer embed=none\ninit\n", "no embed function"},
+  };
+  const std::string twoBands = "[Bands]\nNBands=2\nband0L=0\nband0H=0\nband1L=0\nband1H=0\n[Amplitude]\nAmpScaling=1\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    PluginRun run("second_init");
+    run.Settings(twoBands);
+    std::string frames = run.Frames("a.raw", {MakeFrame(1, 2), MakeFrame(1, 3), MakeFrame(1, 5)});
+    run.Start(PluginRun::Entry("C:\\a.mp3", "A", frames) + "init\nplay\nrender 2\n");
+    run.Settings(kBinZero);
+    run.More(c.secondInit);
+    EXPECT_NE(run.Report().find("init=1\n"), std::string::npos);
+    EXPECT_FALSE(Logging) << "a failed Init leaves no log open";
+    EXPECT_EQ(headless::OpenFileCount(), 0);
+    EXPECT_NE(run.Read("A_include_L.txt").find("numBands=2;"), std::string::npos);
+    EXPECT_EQ(run.Rows("A_include_L.txt"), "spectrumLeft=[[4, 4], [9, 9]]");
+    run.More("render 1\nquit\n");
+    EXPECT_EQ(run.Rows("A_include_L.txt"), "spectrumLeft=[[4, 4], [9, 9]]") << "nothing reopens the log";
+  }
+}
+
 // At 611 with 0 the track's files are finished and the settings not yet saved; after Quit
 // the player's window is in front and the frame, the display, the renderer and the class are gone.
 TEST(LifeCycle, QuitFinishesTheLogThenUnregistersSavesAndTearsDown) {
