@@ -172,8 +172,8 @@ void StopLogging(winampVisModule*) {
 
 // Room for the whole of one more frame, its band values and its VU values, before any of it
 // is appended: a frame is kept whole or not at all, so the rows and the VU lists stay in
-// step. A refused frame is the last one asked for; the 32-bit library meets it on long
-// tracks at high rates.
+// step. After the first refusal no frame asks again, so the log ends as it stood then; the
+// 32-bit library meets this on long tracks at high rates.
 bool ReserveFrame() {
   const std::size_t bands = static_cast<std::size_t>(std::clamp(LiveSettings.NBands, 0, kMaxBands));
   LogTakesFrames = LogTakesFrames && BandHistory.Reserve(LogStereo ? 2 * bands : bands) && VUHistoryL.Reserve(1) &&
