@@ -6,6 +6,8 @@
 #include "core/log.h"
 #include "core/settings.h"
 
+TBandValues NewestBands{};
+
 namespace {
 
 constexpr int kLastBin = VIS_BINS - 1;
@@ -50,6 +52,7 @@ int vuLevel(const unsigned char* w) {
 }  // namespace
 
 void AnalyzeFrame(const winampVisModule* module) {
+  const bool kept = ReserveFrame();
   const int bands = std::min(LiveSettings.NBands, kMaxBands);
   const int channels = analysedChannels(module);
   const bool mixed = mixedStereo(module);
@@ -63,6 +66,9 @@ void AnalyzeFrame(const winampVisModule* module) {
       sum[1] = log10PlusOne(sum[1]);
     }
     if (mixed) sum[0] = mean(sum[0], sum[1]);
+    NewestBands.Left[b] = sum[0];
+    NewestBands.Right[b] = sum[1];
+    if (!kept) continue;
     raise(BandMaxL, sum[0]);
     raise(BandMaxR, sum[1]);
     BandHistory.push_back(sum[0]);
@@ -84,6 +90,8 @@ void AnalyzeVU(const winampVisModule* module, unsigned char* vuLeft, unsigned ch
     vu[1] = log10PlusOne(vu[1]);
   }
   if (mixedStereo(module)) vu[0] = mean(vu[0], vu[1]);
+  // The room AnalyzeFrame made for this frame, if the log took it.
+  if (!LogTakesFrames) return;
   raise(VUMaxL, vu[0]);
   raise(VUMaxR, vu[1]);
   VUHistoryL.push_back(vu[0]);

@@ -1,7 +1,24 @@
 #include "core/history.h"
 
+#include <new>
+
 // Not zeroed: a chunk's pages are touched only as values arrive.
-void THistory::grow() { chunks_.emplace_back(new float[kChunkValues]); }
+bool THistory::addChunk() noexcept {
+  void* memory = HeapAlloc(GetProcessHeap(), 0, kChunkValues * sizeof(float));
+  std::unique_ptr<float[], FreeChunk> chunk(static_cast<float*>(memory));
+  if (!chunk) return false;
+  try {
+    // A list that cannot grow leaves the chunk with its owner here.
+    chunks_.push_back(std::move(chunk));
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+void THistory::grow() {
+  if (!addChunk()) throw std::bad_alloc();
+}
 
 THistory::THistory(std::initializer_list<float> values) {
   for (float v : values) push_back(v);

@@ -2,8 +2,9 @@
 // time for as long as the track plays and read in order when it ends. The values stand in
 // chunks of a fixed size, so growing never moves what is stored: memory rises a chunk at a
 // time and never holds the values twice, as a doubling array does while it moves them
-// (which for hours of values would be twice their size at the worst moment). The log owns
-// its histories (core/log.h); the analysis appends, the writers read.
+// (which for hours of values would be twice their size at the worst moment). The chunks
+// come from the process heap, where a failure is an answer and not an exception. The log
+// owns its histories (core/log.h); the analysis appends, the writers read.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <iterator>
 #include <memory>
 #include <vector>
+
+#include "platform/platform.h"
 
 class THistory {
  public:
@@ -26,9 +29,17 @@ class THistory {
   THistory& operator=(const THistory& other);
   THistory& operator=(THistory&&) noexcept = default;
 
+  // Throws std::bad_alloc when memory refuses a chunk.
   void push_back(float value) {
     if (size_ == capacity()) grow();
     (*this)[size_++] = value;
+  }
+  // Room for `count` more values, so that pushing them allocates nothing; false when memory
+  // refuses it, with the values as they were.
+  bool Reserve(std::size_t count) noexcept {
+    while (capacity() - size_ < count)
+      if (!addChunk()) return false;
+    return true;
   }
   float& operator[](std::size_t i) { return chunks_[i / kChunkValues][i % kChunkValues]; }
   const float& operator[](std::size_t i) const { return chunks_[i / kChunkValues][i % kChunkValues]; }
@@ -80,9 +91,13 @@ class THistory {
   const_iterator end() const { return {this, size_}; }
 
  private:
+  struct FreeChunk {
+    void operator()(float* chunk) const { HeapFree(GetProcessHeap(), 0, chunk); }
+  };
+  bool addChunk() noexcept;
   void grow();
 
-  std::vector<std::unique_ptr<float[]>> chunks_;
+  std::vector<std::unique_ptr<float[], FreeChunk>> chunks_;
   std::size_t size_ = 0;
 };
 

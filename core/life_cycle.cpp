@@ -41,8 +41,11 @@ int failInit(winampVisModule* module, const char* text, UINT style) {
   return 1;
 }
 
+// A log still open from an earlier Init ends first, as at Quit, with the settings it began
+// with; so a failing Init leaves no log open either.
 int init(winampVisModule* module) {
   ActiveModule = module;
+  StopLogging(module);
   LoadSettings(module);
   // Only when memory is exhausted; there is nothing to show a box with then.
   if (!createRenderer()) return 1;
@@ -71,24 +74,18 @@ void followPlayer(winampVisModule* module) {
   else StopLogging(module);
 }
 
-unsigned char scaled(float value, double scale) { return static_cast<unsigned char>(std::trunc(value * scale)); }
+// Values of a frame that the log could not keep may pass its maxima: they show at the top.
+unsigned char scaled(float value, double scale) {
+  return static_cast<unsigned char>(std::min(std::trunc(value * scale), 254.0));
+}
 
 // The newest frame's band values, scaled to 0..254 by the larger maximum.
 void bandsToRenderer() {
   const double scale = 255.0 / (std::max(BandMaxL, BandMaxR) + 1.0);
   const int n = std::clamp(LiveSettings.NBands, 0, kMaxBands);
-  const std::size_t perFrame = static_cast<std::size_t>(LogStereo ? 2 * n : n);
-  if (n == 0 || BandHistory.size() < perFrame) return;
-  const std::size_t frame = BandHistory.size() - perFrame;
   for (int i = 0; i < n; ++i) {
-    const std::size_t band = static_cast<std::size_t>(i);
-    if (LogStereo) {
-      Plotter->SetLeft(i, scaled(BandHistory[frame + 2 * band], scale));
-      Plotter->SetRight(i, scaled(BandHistory[frame + 2 * band + 1], scale));
-    } else {
-      Plotter->SetLeft(i, scaled(BandHistory[frame + band], scale));
-      Plotter->SetRight(i, Plotter->GetLeft(i));
-    }
+    Plotter->SetLeft(i, scaled(NewestBands.Left[i], scale));
+    Plotter->SetRight(i, LogStereo ? scaled(NewestBands.Right[i], scale) : Plotter->GetLeft(i));
   }
 }
 

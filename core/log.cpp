@@ -1,5 +1,7 @@
 #include "core/log.h"
 
+#include <algorithm>
+
 #include "common/decimal_separator.h"
 #include "core/config_handoff.h"
 #include "core/output_formats.h"
@@ -15,6 +17,7 @@ int Nyquist = 0;
 TArrayOfSingle BandHistory;
 TArrayOfSingle VUHistoryL;
 TArrayOfSingle VUHistoryR;
+bool LogTakesFrames = true;
 
 double BandMaxL = 1.0;
 double BandMaxR = 1.0;
@@ -91,6 +94,7 @@ bool createFiles() {
 
 bool startLogging(winampVisModule* module) {
   BandMaxL = BandMaxR = VUMaxL = VUMaxR = 1.0;
+  LogTakesFrames = true;
   TrackTitle = GetPlaylistTitle(module->hwndParent);
   TrackFile = GetPlaylistFile(module->hwndParent);
   Nyquist = module->sRate / 2;
@@ -164,6 +168,17 @@ void StopLogging(winampVisModule*) {
   closeFiles();
   releaseHistories();
   ApplyHeldSettings();
+}
+
+// Room for the whole of one more frame, its band values and its VU values, before any of it
+// is appended: a frame is kept whole or not at all, so the rows and the VU lists stay in
+// step. After the first refusal no frame asks again, so the log ends as it stood then; the
+// 32-bit library meets this on long tracks at high rates.
+bool ReserveFrame() {
+  const std::size_t bands = static_cast<std::size_t>(std::clamp(LiveSettings.NBands, 0, kMaxBands));
+  LogTakesFrames = LogTakesFrames && BandHistory.Reserve(LogStereo ? 2 * bands : bands) && VUHistoryL.Reserve(1) &&
+                   (!LogStereo || VUHistoryR.Reserve(1));
+  return LogTakesFrames;
 }
 
 void NormalizeBands() { normalize(BandHistory, LiveSettings.FullScale, BandMaxL, BandMaxR); }

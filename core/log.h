@@ -22,11 +22,16 @@ extern int Nyquist;
 
 // Under LogStereo 2 x NBands values per frame, left and right interleaved per band
 // (L0, R0, L1, R1, ...); otherwise NBands per frame. The analysis appends with push_back,
-// a chunk at a time (core/history.h); the end of a log gives their memory back.
+// a chunk at a time (core/history.h), into the room that ReserveFrame made for the frame;
+// the end of a log gives their memory back.
 extern TArrayOfSingle BandHistory;
 extern TArrayOfSingle VUHistoryL;
 // Empty unless LogStereo.
 extern TArrayOfSingle VUHistoryR;
+
+// True at the start of every log, false from the first frame that memory refused: the log
+// then takes no more frames and ends, as any log does, with every whole frame it holds.
+extern bool LogTakesFrames;
 
 // 1.0 at the start of every log; they only rise.
 extern double BandMaxL;
@@ -45,5 +50,6 @@ extern std::string FlashNameR;
 
 bool StartLogging(winampVisModule* module);
 void StopLogging(winampVisModule* module);
+bool ReserveFrame();
 void NormalizeBands();
 void NormalizeVU(TArrayOfSingle& history);

@@ -1,6 +1,7 @@
 #include "platform/headless/system_api.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/headless/file_api.h"
@@ -10,6 +11,7 @@ namespace {
 struct SystemState {
   std::vector<std::string> modules;
   char decimalSeparator = '.';
+  long long allocationsBeforeFailure = -1;
   std::vector<headless::MessageBoxCall> boxes;
   std::function<int(const headless::MessageBoxCall&)> boxHandler;
 };
@@ -40,6 +42,20 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
   return copyText(headless::WindowsPath(modules[index - 1]), buffer, size);
 }
 
+// One heap, the C library's; its handle only has to be distinct from no handle.
+HANDLE GetProcessHeap() { return &state(); }
+
+LPVOID HeapAlloc(HANDLE, DWORD, SIZE_T bytes) {
+  long long& left = state().allocationsBeforeFailure;
+  if (left >= 0 && left-- == 0) return nullptr;
+  return std::malloc(bytes);
+}
+
+BOOL HeapFree(HANDLE, DWORD, LPVOID memory) {
+  std::free(memory);
+  return TRUE;
+}
+
 int GetLocaleInfoA(LCID, LCTYPE type, LPSTR buffer, int size) {
   if (type != LOCALE_SDECIMAL) return 0;
   std::string text(1, state().decimalSeparator);
@@ -62,6 +78,7 @@ HMODULE AddModule(const std::string& hostPath) {
 }
 
 void SetDecimalSeparator(char separator) { state().decimalSeparator = separator; }
+void FailOneAllocationAfter(long long allocations) { state().allocationsBeforeFailure = allocations; }
 
 const std::vector<MessageBoxCall>& MessageBoxes() { return state().boxes; }
 void SetMessageBoxHandler(std::function<int(const MessageBoxCall&)> handler) { state().boxHandler = std::move(handler); }

@@ -1,5 +1,6 @@
-// Headless process and user services: module file names, the regional decimal separator
-// and message boxes, each with a setting or a record that tests reach through headless::.
+// Headless process and user services: module file names, the process heap, the regional
+// decimal separator and message boxes, each with a setting or a record that tests reach
+// through headless::.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+HANDLE GetProcessHeap();
+LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes);
+BOOL HeapFree(HANDLE heap, DWORD flags, LPVOID memory);
 int GetLocaleInfoA(LCID locale, LCTYPE type, LPSTR buffer, int size);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
@@ -35,6 +39,9 @@ namespace headless {
 // A module with this host path (its Windows form is what GetModuleFileNameA gives).
 HMODULE AddModule(const std::string& hostPath);
 void SetDecimalSeparator(char separator);
+// A test's moment of short memory: after `allocations` more blocks from HeapAlloc, the next
+// one is refused, once; a negative value refuses none.
+void FailOneAllocationAfter(long long allocations);
 
 struct MessageBoxCall {
   HWND owner;

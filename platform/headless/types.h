@@ -25,6 +25,7 @@ using LRESULT = std::intptr_t;
 using LPSTR = char*;
 using LPCSTR = const char*;
 using LPVOID = void*;
+using SIZE_T = std::size_t;
 using ATOM = WORD;
 
 #define DECLARE_HEADLESS_HANDLE(name) \

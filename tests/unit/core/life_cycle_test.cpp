@@ -184,6 +184,87 @@ TEST(LifeCycle, EachInitFailureShowsItsBoxAndGivesBackWhatItHad) {
   }
 }
 
+// The first Init's class is still registered, so the second fails; either way the log is
+// written with the two bands it began with, not the one band the file now names.
+TEST(LifeCycle, ASecondInitFinishesTheOpenLogBeforeItLoadsTheSettings) {
+  struct Case { const char* secondInit; const char* why; };
+  const Case cases[] = {
+      {"init\n", "the display's class is still in use"},
+      {"answer embed=none\ninit\n", "no embed function"},
+  };
+  const std::string twoBands = "[Bands]\nNBands=2\nband0L=0\nband0H=0\nband1L=0\nband1H=0\n[Amplitude]\nAmpScaling=1\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    PluginRun run("second_init");
+    run.Settings(twoBands);
+    std::string frames = run.Frames("a.raw", {MakeFrame(1, 2), MakeFrame(1, 3), MakeFrame(1, 5)});
+    run.Start(PluginRun::Entry("C:\\a.mp3", "A", frames) + "init\nplay\nrender 2\n");
+    run.Settings(kBinZero);
+    run.More(c.secondInit);
+    EXPECT_NE(run.Report().find("init=1\n"), std::string::npos);
+    EXPECT_FALSE(Logging) << "a failed Init leaves no log open";
+    EXPECT_EQ(headless::OpenFileCount(), 0);
+    EXPECT_NE(run.Read("A_include_L.txt").find("numBands=2;"), std::string::npos);
+    EXPECT_EQ(run.Rows("A_include_L.txt"), "spectrumLeft=[[4, 4], [9, 9]]");
+    run.More("render 1\nquit\n");
+    EXPECT_EQ(run.Rows("A_include_L.txt"), "spectrumLeft=[[4, 4], [9, 9]]") << "nothing reopens the log";
+  }
+}
+
+// Twenty bands of one bin each in a stereo log: 40 values a frame, so frame 409 is the first
+// to need the band history's second chunk of 16,384 values (the three histories took their
+// first chunks at frame 0). Memory refuses that chunk once. The log keeps frames 0 to 408
+// whole, takes no more, follows the player to the stop and ends as a log of those frames
+// alone does, normalised by their maxima; the louder frames after the refusal change
+// nothing in the files, while the display goes on showing each frame.
+TEST(LifeCycle, AFrameThatMemoryRefusesEndsWhatTheLogTakesAndTheLogEndsWithEveryWholeFrame) {
+  std::string ini = "[Amplitude]\nAmpScaling=1\nApplyFactor=1\nFullScale=100\n"
+                    "[VU meter]\nAmpScaling=1\nApplyFactor=1\nFullScale=10\nLogData=1\n"
+                    "[FileOptions]\nNumericFormat=1\n[Bands]\nNBands=20\n";
+  for (int i = 0; i < 20; ++i) {
+    const std::string edge = std::to_string((i + 0.5) / 575.0);
+    ini += "band" + std::to_string(i) + "L=" + edge + "\nband" + std::to_string(i) + "H=" + edge + "\n";
+  }
+  const int kept = 409, played = 440;
+  auto frame = [&](int j) {
+    const bool loud = j >= kept && j < played - 1, silent = j == played - 1;
+    player::Frame f = MakeFrame(2, 0, 0, loud ? 127 : silent ? 0 : j % 60);
+    for (int c = 0; c < 2; ++c)
+      for (int i = 0; i < 20; ++i) f.spectrum[c][i] = static_cast<std::uint8_t>(loud ? 255 : silent ? 0 : (j + 3 * i + 50 * c) % 200);
+    return f;
+  };
+  auto play = [&](PluginRun& run, int frames, long long allocationsBeforeFailure) {
+    run.Settings(ini);
+    std::vector<player::Frame> track{MakeFrame(2, 0)};
+    for (int j = 0; j < frames; ++j) track.push_back(frame(j));
+    // The frame before the play tells the player's two channels, so the log is per-channel stereo.
+    run.Start(PluginRun::Entry("C:\\a.mp3", "A", run.Frames("a.raw", track)) + "init\nrender 1\n");
+    headless::FailOneAllocationAfter(allocationsBeforeFailure);
+    run.More("play\nrender " + std::to_string(frames) + "\n");
+  };
+  PluginRun whole("refused_whole");
+  play(whole, kept, -1);
+  whole.More("stop\nrender 1\n");
+  PluginRun refused("refused");
+  play(refused, played, 3);
+  headless::FailOneAllocationAfter(-1);
+  EXPECT_TRUE(Logging) << "the log goes on following the player";
+  ASSERT_TRUE(Plotter);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Plotter->GetLeft(i), 0) << "band " << i << " of the silent last frame";
+    EXPECT_EQ(Plotter->GetRight(i), 0) << "band " << i << " of the silent last frame";
+  }
+  refused.More("stop\nrender 1\n");
+  EXPECT_EQ(refused.OutputFiles(), whole.OutputFiles());
+  for (const std::string& name : whole.OutputFiles()) {
+    const std::string want = whole.Read(name), got = refused.Read(name);
+    const auto at = std::mismatch(want.begin(), want.end(), got.begin(), got.end()).first - want.begin();
+    EXPECT_EQ(got.size(), want.size()) << name;
+    EXPECT_EQ(got.substr(at, 80), want.substr(at, 80)) << name << " from byte " << at;
+  }
+  EXPECT_EQ(headless::OpenFileCount(), 0);
+}
+
 // At 611 with 0 the track's files are finished and the settings not yet saved; after Quit
 // the player's window is in front and the frame, the display, the renderer and the class are gone.
 TEST(LifeCycle, QuitFinishesTheLogThenUnregistersSavesAndTearsDown) {

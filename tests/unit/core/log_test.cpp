@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/analysis.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "host/wa_ipc.h"
@@ -43,6 +45,7 @@ class LogTest : public ::testing::Test {
   void TearDown() override {
     StopLogging(&module);
     headless::FailWritesAfter(-1);
+    headless::FailOneAllocationAfter(-1);
     headless::ResetWindows();
   }
 
@@ -350,6 +353,35 @@ TEST_F(LogTest, AFailedStartLeavesTheFilesItMadeAsTheyAre) {
     ExpectNoLog();
     for (const auto& [name, text] : c.left) EXPECT_EQ(caseFolder.Read(name), text) << name;
     EXPECT_EQ(caseFolder.Files().size(), c.left.size() + 1);
+  }
+}
+
+// The first frame of a stereo log needs a chunk for each of the three histories; whichever
+// memory refuses, none of the frame stays, and the log takes no later frame either, though
+// memory is back by then.
+TEST_F(LogTest, AFrameIsKeptWholeOrNotAtAll) {
+  struct Case { long long allocationsBeforeFailure; const char* why; };
+  const Case cases[] = {
+      {0, "the band history's chunk"},
+      {1, "the left VU history's chunk, after the band values had room"},
+      {2, "the right VU history's chunk, the last of the frame"},
+  };
+  std::memset(module.spectrumData, 200, sizeof module.spectrumData);
+  for (int i = 0; i < VIS_BINS; ++i) module.waveformData[0][i] = module.waveformData[1][i] = i % 2 ? 255 : 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ASSERT_TRUE(StartLogging(&module));
+    headless::FailOneAllocationAfter(c.allocationsBeforeFailure);
+    unsigned char vuLeft = 0, vuRight = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+      AnalyzeFrame(&module);
+      AnalyzeVU(&module, &vuLeft, &vuRight);
+    }
+    StopLogging(&module);
+    EXPECT_EQ(body(folder.Read("Artist - Song_include_L.txt")), "spectrumLeft=[];\r\nvuDataLeft=[];");
+    EXPECT_EQ(body(folder.Read("Artist - Song_loadvars_R.txt")), "&spectrumRight=()&vuDataRight=()&ampDone=1");
+    EXPECT_EQ(vuLeft, 255) << "the display still gets the frame's levels";
+    ExpectNoLog();
   }
 }
 
