@@ -343,6 +343,14 @@ TEST_F(Settings, ValuesOutsideTheirRangeAreBroughtIntoIt) {
          EXPECT_EQ(s.BandTable[3].High, 0.4f);
        },
        "edges beyond the limit take their defaults"},
+      {"[Bands]\r\nband2L=1e-400\r\nband2H=-1e-400\r\n",
+       [](const TLiveSettings& s) {
+         EXPECT_EQ(s.BandTable[2].Low, 0.0f);
+         EXPECT_EQ(s.BandTable[2].High, 0.0f);
+       },
+       "edges below the least double are 0"},
+      {"[Amplitude]\r\nApplyFactor=1\r\nFullScale=1e-400\r\n",
+       [](const TLiveSettings& s) { EXPECT_EQ(s.FullScale, 0.0); }, "a factor below the least double is 0"},
       {"[Bands]\r\nband2L=1000000\r\nband2H=-1000000\r\n",
        [](const TLiveSettings& s) {
          EXPECT_EQ(s.BandTable[2].Low, 1e6f);
