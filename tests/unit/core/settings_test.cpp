@@ -420,8 +420,16 @@ TEST_F(Settings, AFailedSaveLeavesTheFileAsItWas) {
   const Case cases[] = {
       {[](const std::string& folder) { fs::create_symlink("/dev/full", folder + "/Kestrun.in~"); },
        {"Kestrun.ini"}, "a full disk: the new text goes nowhere"},
-      {[](const std::string& folder) { fs::create_directory(folder + "/Kestrun.in~"); },
-       {"Kestrun.ini", "Kestrun.in~"}, "no room for the new text"},
+      {[](const std::string& folder) {
+         fs::create_directory(folder + "/Kestrun.in~");
+         headless::FailWritesAfter(0);
+       },
+       {"Kestrun.ini", "Kestrun.in~"}, "no room for the new text, nor a temporary file for it"},
+      {[](const std::string& folder) {
+         fs::create_directory(folder + "/Kestrun.in~");
+         headless::FailWritesAfter(100);
+       },
+       {"Kestrun.ini", "Kestrun.in~"}, "room for a part of the new text and no temporary file"},
       {[](const std::string& folder) {
          fs::permissions(folder + "/Kestrun.ini", fs::perms::owner_read | fs::perms::group_read);
        },
@@ -435,8 +443,47 @@ TEST_F(Settings, AFailedSaveLeavesTheFileAsItWas) {
     c.arrange(folder_);
     LiveSettings.TargetRate = 60;
     SaveSettings(&module_);
+    headless::FailWritesAfter(-1);
     EXPECT_EQ(ReadIni(), text);
     EXPECT_EQ(Entries(), c.entries);
+    EXPECT_EQ(headless::OpenFileCount(), 0);
+  }
+}
+
+// A folder of the temporary file's name, or a name that no file can take (nothing can be
+// made in /proc, even by root): the settings file itself takes the new text.
+TEST_F(Settings, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
+  struct Case {
+    std::function<void(const std::string& folder)> arrange;
+    std::string before;  // empty: no settings file yet
+    const char* why;
+  };
+  const auto folderInTheWay = [](const std::string& folder) { fs::create_directory(folder + "/Kestrun.in~"); };
+  const auto nameThatTakesNoFile = [](const std::string& folder) {
+    fs::create_symlink("/proc/self/kestrun", folder + "/Kestrun.in~");
+  };
+  const Case cases[] = {
+      {folderInTheWay, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\nMine=kept\r\n", "a folder in the way"},
+      {nameThatTakesNoFile, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\nMine=kept\r\n", "a name that takes no file"},
+      {folderInTheWay, "", "no settings file yet"},
+      {folderInTheWay, "[Mine]\r\n" + std::string(20000, ';'), "a longer old text: the new one is cut to its length"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    if (!c.before.empty()) WriteIni(c.before);
+    LoadSettings(&module_);
+    LiveSettings.TargetRate = 60;
+    SaveSettings(&module_);
+    const std::string landed = ReadIni();
+    fs::remove(IniPath());
+    if (!c.before.empty()) WriteIni(c.before);
+    c.arrange(folder_);
+    SaveSettings(&module_);
+    EXPECT_EQ(ReadIni(), landed) << "as a save with a temporary file writes it";
+    EXPECT_NE(landed.find("TargetRate=60\r\n"), std::string::npos);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Kestrun.ini", "Kestrun.in~"}));
     EXPECT_EQ(headless::OpenFileCount(), 0);
   }
 }
