@@ -96,6 +96,15 @@ FileText ReadWholeFile(const std::string& path, std::string* text) {
   FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) return FileText::Unreadable;
+  // Room for the whole text at once: a large file is not copied on its way in. A size
+  // beyond what memory can hold raises, as reading the text would.
+  DWORD high = 0;
+  SetLastError(ERROR_SUCCESS);
+  DWORD low = GetFileSize(file.Get(), &high);
+  if (low != INVALID_FILE_SIZE || GetLastError() == ERROR_SUCCESS) {
+    std::uint64_t size = static_cast<std::uint64_t>(high) << 32 | low;
+    text->reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, text->max_size())));
+  }
   char buffer[16384];
   for (;;) {
     DWORD read = 0;

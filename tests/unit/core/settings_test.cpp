@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "tests/temp_folder.h"
+#include "tests/unit/core/counted_heap.h"
 
 namespace fs = std::filesystem;
 
@@ -486,6 +487,51 @@ TEST_F(Settings, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Kestrun.ini", "Kestrun.in~"}));
     EXPECT_EQ(headless::OpenFileCount(), 0);
   }
+}
+
+// As the 32-bit library meets a huge file: memory refuses the block for its text. Nothing of
+// it is read, so every value takes its default, and a save leaves the file as it is.
+TEST_F(Settings, AFileThatMemoryRefusesGivesTheDefaults) {
+  std::string text = "[FileOptions]\r\nTargetRate=80\r\nFileFormatFlash=0\r\n[Bands]\r\nNBands=3\r\n";
+  for (int i = 0; i < 40000; ++i) text += "[x]\r\n";
+  WriteIni(text);
+  LiveSettings = TLiveSettings{};  // as before the first load
+  counted_heap::RefuseBlocksFrom(64 * 1024);
+  LoadSettings(&module_);
+  SaveSettings(&module_);
+  counted_heap::Reset();
+  ExpectDefaultsBesideFactors(LiveSettings, Dir());
+  EXPECT_EQ(LiveSettings.FullScale, 10.0);
+  EXPECT_EQ(LiveSettings.VUFullScale, 10.0);
+  EXPECT_EQ(module_.delayMs, 25);
+  EXPECT_EQ(ReadIni(), text);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"Kestrun.ini"});
+}
+
+// Sections by the million, most of them empty: the load reads every value and repairs as
+// always, with the memory of a few times the file at its peak, and a save keeps them all.
+TEST_F(Settings, AFileOfAMillionSectionsLoadsInAFewTimesItsSize) {
+  const int sections = 1000000;
+  std::string text = "[FileOptions]\r\nTargetRate=80\r\nFileFormatFlash=0\r\nOutPath=C:\\Nowhere\\\r\n";
+  for (int i = 0; i < sections; ++i) text += "[a]\r\n";
+  text += "[Bands]\r\nNBands=3\r\n[a]\r\nk=v\r\n";
+  WriteIni(text);
+  const std::size_t fileSize = text.size();
+  std::string().swap(text);
+  counted_heap::Reset();
+  const std::size_t before = counted_heap::BytesInUse();
+  LoadSettings(&module_);
+  EXPECT_LE(counted_heap::PeakBytes() - before, 3 * fileSize);
+  EXPECT_EQ(LiveSettings.TargetRate, 80);
+  EXPECT_EQ(LiveSettings.NBands, 3);
+  EXPECT_TRUE(LiveSettings.FileFormatFlash) << "repaired";
+  EXPECT_EQ(LiveSettings.OutPath, Dir()) << "repaired";
+  SaveSettings(&module_);
+  const std::string saved = ReadIni();
+  std::size_t empty = 0;
+  for (std::size_t at = 0; (at = saved.find("[a]\r\n\r\n", at)) != std::string::npos; at += 7) ++empty;
+  EXPECT_EQ(empty, static_cast<std::size_t>(sections));
+  EXPECT_NE(saved.find("[a]\r\nk=v\r\n\r\n"), std::string::npos) << "the last one keeps its key";
 }
 
 TEST_F(Settings, ALibraryWithoutAUsableFolderReadsDefaultsAndWritesNothing) {
