@@ -80,4 +80,17 @@ TEST(SettingsUnderWine, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
   EXPECT_EQ(saved[1], saved[0]);
 }
 
+// The frame is moved back just far enough for its border; the size that Quit saves is the
+// display's own.
+TEST(SettingsUnderWine, AWindowPositionAtTheIntegerLimitKeepsTheDisplaysSize) {
+  const std::string folder = e2e::MakePluginFolder("settings_position_limit");
+  const std::string ini = folder + "/Kestrun.ini";
+  std::ofstream(ini, std::ios::binary) << "[WindowPos]\r\nxCoord=2147483647\r\nyCoord=2147483647\r\nWidth=320\r\n";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, "init\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string saved = e2e::ReadFile(ini);
+  EXPECT_TRUE(Holds(saved, "[WindowPos]\r\nxCoord=2147483303\r\nyCoord=2147483386\r\nWidth=320\r\nHeight=225\r\n"))
+      << saved;
+}
+
 }  // namespace
