@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class LineIndex {
@@ -56,8 +57,8 @@ class LineIndex {
   }
 
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2, Slot{0, 0, kNone});
-    old.swap(slots_);
+    const std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{0, 0, kNone});
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
       if (slot.line == kNone) continue;

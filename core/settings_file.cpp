@@ -116,6 +116,8 @@ FileText ReadWholeFile(const std::string& path, std::string* text) {
 
 // The new text goes to a file of its own first and replaces the old one only when every
 // byte of it is written: a full disk or a failed write leaves the old file as it was.
+// Where no such file can be made, the old one is rewritten in place; a read-only one is
+// neither replaced nor rewritten.
 bool ReplaceWholeFile(const std::string& path, const std::string& temporaryPath, const std::string& text) {
   if (!usableName(path) || !usableName(temporaryPath) || readOnly(path)) return false;
   FileHandle temporary(
