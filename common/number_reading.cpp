@@ -92,6 +92,23 @@ std::size_t DecimalNumberLength(std::string_view text, char separator) {
   return at;
 }
 
+// The decimal exponent of the first significant digit of a well-formed number with "."
+// as its point and at least one digit other than 0; exponents far beyond every double
+// are held at a billion, as only the sign of the result is relied on.
+long long LeadingExponent(std::string_view plain) {
+  const std::size_t end = std::min(plain.find_first_of("eE"), plain.size());
+  const std::string_view mantissa = plain.substr(0, end);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  long long exponent = 0;
+  for (std::size_t at = end + 1; at < plain.size(); ++at)
+    if (IsDecimalDigit(plain[at])) exponent = std::min(exponent * 10 + (plain[at] - '0'), 1000000000ll);
+  if (end + 1 < plain.size() && plain[end + 1] == '-') exponent = -exponent;
+  const long long place = first < point ? static_cast<long long>(point - first) - 1
+                                        : -static_cast<long long>(first - point);
+  return place + exponent;
+}
+
 }  // namespace
 
 // Hexadecimal carries no sign here, and above 7FFFFFFF it lies beyond the signed range.
@@ -118,7 +135,8 @@ bool ReadRateInteger(std::string_view text, std::int32_t* value) {
   return true;
 }
 
-// A number beyond the range of a double, either way, does not convert.
+// A number beyond the range of a double does not convert; one too small for the least
+// double is a number all the same, and reads as zero with its sign.
 bool ReadFloat(std::string_view text, char separator, double* value) {
   if (text.empty() || DecimalNumberLength(text, separator) != text.size()) return false;
   std::string plain(text[0] == '+' ? text.substr(1) : text);
@@ -127,7 +145,10 @@ bool ReadFloat(std::string_view text, char separator, double* value) {
   }
   double result = 0;
   const auto read = std::from_chars(plain.data(), plain.data() + plain.size(), result);
-  if (read.ec != std::errc() || read.ptr != plain.data() + plain.size()) return false;
+  if (read.ec == std::errc::result_out_of_range && LeadingExponent(plain) < 0)
+    result = plain[0] == '-' ? -0.0 : 0.0;
+  else if (read.ec != std::errc() || read.ptr != plain.data() + plain.size())
+    return false;
   *value = result;
   return true;
 }

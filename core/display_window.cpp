@@ -1,5 +1,8 @@
 #include "core/display_window.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/log.h"
 #include "core/life_cycle.h"
 #include "core/settings.h"
@@ -11,6 +14,15 @@ const char WindowClassName[] = "Quorvan Analyser";
 namespace {
 
 constexpr DWORD kDisplayStyle = 0x56000000;  // WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN
+// The frame's border and title around the display.
+constexpr int kFrameExtraWidth = 24;
+constexpr int kFrameExtraHeight = 36;
+
+// A position so near the integer limit that the frame would end beyond it is moved back
+// just far enough: the frame and the display keep their size, and no coordinate overflows.
+int framePosition(int position, int displaySize, int frameExtra) {
+  return static_cast<int>(std::min<long long>(position, static_cast<long long>(INT_MAX) - displaySize - frameExtra));
+}
 
 void paintInto(HWND hwnd) {
   HDC dc = GetDC(hwnd);
@@ -88,19 +100,22 @@ LRESULT CALLBACK VisWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 TDisplayResult CreateDisplayWindow(winampVisModule* module) {
   const TLiveSettings& s = LiveSettings;
+  const int x = framePosition(s.xCoord, s.Width, kFrameExtraWidth);
+  const int y = framePosition(s.yCoord, s.Height, kFrameExtraHeight);
   // A frame of an earlier run is gone: only the embed call below may name one.
   EmbedState.me = nullptr;
-  EmbedState.r = {s.xCoord, s.yCoord, s.xCoord + s.Width, s.yCoord + s.Height};
+  EmbedState.r = {x, y, x + s.Width, y + s.Height};
   auto embed = reinterpret_cast<EmbedWindowFunc>(SendMessageA(module->hwndParent, WM_USER, 0, IPC_GET_EMBEDIF));
   if (!embed) return TDisplayResult::NoEmbedFunction;
   HWND frame = embed(&EmbedState);
   SetWindowTextA(EmbedState.me, module->description);
   if (!registerDisplayClass(module->hDllInstance)) return TDisplayResult::ClassNotRegistered;
-  VisWindow = CreateWindowExA(0, WindowClassName, nullptr, kDisplayStyle, s.xCoord, s.yCoord, s.Width, s.Height,
+  VisWindow = CreateWindowExA(0, WindowClassName, nullptr, kDisplayStyle, x, y, s.Width, s.Height,
                               frame, nullptr, module->hDllInstance, nullptr);
   if (!VisWindow) return TDisplayResult::WindowNotCreated;
   SetWindowLongPtrA(VisWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(module));
-  SetWindowPos(frame, nullptr, 0, 0, LiveSettings.Width + 24, LiveSettings.Height + 36, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(frame, nullptr, 0, 0, s.Width + kFrameExtraWidth, s.Height + kFrameExtraHeight,
+               SWP_NOMOVE | SWP_NOZORDER);
   SendMessageA(module->hwndParent, WM_USER, reinterpret_cast<WPARAM>(VisWindow), IPC_SETVISWND);
   ShowWindow(frame, SW_SHOWNORMAL);
   return TDisplayResult::Created;

@@ -1,5 +1,7 @@
 #include "core/ini_file.h"
 
+#include <stdexcept>
+
 #include "common/number_text.h"
 
 namespace {
@@ -38,79 +40,185 @@ void forEachLine(std::string_view text, OnLine onLine) {
   }
 }
 
-}  // namespace
+bool isHead(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
-IniFile::IniFile(std::string_view text) {
-  forEachLine(text, [this](std::string_view raw) {
-    std::string_view line = trim(raw);
-    if (line.empty() || line.front() == ';') return;
-    if (line.front() == '[' && line.back() == ']') {
-      sections_.push_back({std::string(trim(line.substr(1, line.size() - 2))), {}});
-      return;
-    }
-    if (sections_.empty()) return;
-    std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-      sections_.back().lines.push_back({std::string(line), std::string(), false});
-    else
-      sections_.back().lines.push_back(
-          {std::string(trim(line.substr(0, equals))), std::string(trim(line.substr(equals + 1))), true});
-  });
+std::string_view sectionName(std::string_view head) { return trim(head.substr(1, head.size() - 2)); }
+
+// The key of a key line; the whole line for one without "=", which no key matches.
+std::string_view keyOf(std::string_view line) { return trim(line.substr(0, line.find('='))); }
+
+bool isKeyLine(std::string_view line) { return line.find('=') != std::string_view::npos; }
+
+// FNV-1a over the letters as they match, so that names alike but for case hash alike.
+std::uint32_t foldedHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(foldCase(c));
+    hash *= 16777619u;
+  }
+  return hash;
 }
 
-std::string IniFile::Text() const {
-  std::string out;
-  for (const Section& section : sections_) {
-    out += '[';
-    out += section.name;
-    out += "]\r\n";
-    for (const Line& line : section.lines) {
-      out += line.key;
-      if (line.isKey) {
-        out += '=';
-        out += line.value;
-      }
-      out += "\r\n";
+std::string_view valueOf(std::string_view keyLine) { return trim(keyLine.substr(keyLine.find('=') + 1)); }
+
+}  // namespace
+
+// The index's tests of a line against a name, read from the text itself.
+auto IniFile::HeadNamed(std::string_view name) const {
+  return [this, name](std::uint32_t other) { return sameText(sectionName(LineAt(other)), name); };
+}
+
+auto IniFile::KeyNamed(std::string_view key) const {
+  return [this, key](std::uint32_t other) { return sameText(keyOf(LineAt(other)), key); };
+}
+
+// One pass over the text for its lines and the sections' heads, then one over the lines
+// for the keys of the sections that count: the last of each name.
+IniFile::IniFile(std::string text) : text_(std::move(text)) {
+  if (text_.size() >= LineIndex::kNone) throw std::length_error("a settings file of 4 GiB or more");
+  bool inSection = false;
+  forEachLine(text_, [this, &inSection](std::string_view raw) {
+    std::string_view line = trim(raw);
+    if (line.empty() || line.front() == ';') return;
+    const bool head = isHead(line);
+    if (!head && !inSection) return;
+    const auto number = static_cast<std::uint32_t>(lines_.size());
+    lines_.push_back({static_cast<std::uint32_t>(line.data() - text_.data()), static_cast<std::uint32_t>(line.size())});
+    if (!head) return;
+    inSection = true;
+    std::string_view name = sectionName(line);
+    heads_.Put(foldedHash(name), 0, number, HeadNamed(name));
+  });
+  IndexKeysOfLastSections();
+}
+
+std::string_view IniFile::TextOf(const Span& span) const { return {text_.data() + span.begin, span.length}; }
+
+std::string_view IniFile::LineAt(std::uint32_t number) const { return TextOf(lines_[number]); }
+
+void IniFile::IndexKeysOfLastSections() {
+  std::uint32_t head = LineIndex::kNone, number = 0;
+  bool counts = false;
+  for (auto span = lines_.begin(); span != lines_.end(); ++span, ++number) {
+    std::string_view line = TextOf(*span);
+    if (isHead(line)) {
+      head = number;
+      counts = FindHead(sectionName(line)) == number;
+    } else if (counts && isKeyLine(line)) {
+      std::string_view key = keyOf(line);
+      keys_.Put(foldedHash(key), head, number, KeyNamed(key));
     }
-    out += "\r\n";
   }
+}
+
+std::uint32_t IniFile::FindHead(std::string_view name) const {
+  return heads_.Find(foldedHash(name), 0, HeadNamed(name));
+}
+
+IniFile::Place IniFile::Locate(std::string_view section, std::string_view key) const {
+  const auto lastLine = [key](const std::vector<Line>& lines) -> const Line* {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (sameText(it->key, key)) return &*it;
+    return nullptr;
+  };
+  Place place;
+  for (const Section& added : added_)
+    if (sameText(added.name, section)) place.added = &added;
+  if (place.added) {
+    place.line = lastLine(place.added->lines);
+    return place;
+  }
+  place.head = FindHead(section);
+  if (place.head == LineIndex::kNone) return place;
+  auto appended = appended_.find(place.head);
+  if (appended != appended_.end()) place.line = lastLine(appended->second);
+  if (!place.line)
+    place.number = keys_.Find(foldedHash(key), place.head, KeyNamed(key));
+  return place;
+}
+
+const IniFile::Line& IniFile::Touch(std::uint32_t number) const {
+  auto found = touched_.find(number);
+  if (found != touched_.end()) return found->second;
+  std::string_view line = LineAt(number);
+  return touched_.emplace(number, Line{std::string(keyOf(line)), std::string(valueOf(line))}).first->second;
+}
+
+// Hands every piece of the written text to put, in order.
+template <class Put>
+void IniFile::Emit(Put put) const {
+  const auto putKeyLine = [&put](std::string_view key, std::string_view value) {
+    put(key);
+    put("=");
+    put(value);
+    put("\r\n");
+  };
+  const auto putLine = [&putKeyLine](const Line& line) { putKeyLine(line.key, line.value); };
+  const auto endSection = [&](std::uint32_t head) {
+    auto appended = appended_.find(head);
+    if (appended != appended_.end())
+      for (const Line& line : appended->second) putLine(line);
+    put("\r\n");
+  };
+  auto touched = touched_.begin();
+  std::uint32_t head = LineIndex::kNone, number = 0;
+  for (auto span = lines_.begin(); span != lines_.end(); ++span, ++number) {
+    std::string_view line = TextOf(*span);
+    if (isHead(line)) {
+      if (head != LineIndex::kNone) endSection(head);
+      head = number;
+      put("[");
+      put(sectionName(line));
+      put("]\r\n");
+    } else if (touched != touched_.end() && touched->first == number) {
+      putLine(touched++->second);
+    } else if (isKeyLine(line)) {
+      putKeyLine(keyOf(line), valueOf(line));
+    } else {
+      put(line);
+      put("\r\n");
+    }
+  }
+  if (head != LineIndex::kNone) endSection(head);
+  for (const Section& section : added_) {
+    put("[");
+    put(section.name);
+    put("]\r\n");
+    for (const Line& line : section.lines) putLine(line);
+    put("\r\n");
+  }
+}
+
+// Measured first, so that a large text is built without copies on the way.
+std::string IniFile::Text() const {
+  std::size_t size = 0;
+  Emit([&size](std::string_view piece) { size += piece.size(); });
+  std::string out;
+  out.reserve(size);
+  Emit([&out](std::string_view piece) { out += piece; });
   return out;
 }
 
-// The last occurrence of a name is the one that counts, for reading and for replacing.
-const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  for (auto it = sections_.rbegin(); it != sections_.rend(); ++it)
-    if (sameText(it->name, name)) return &*it;
-  return nullptr;
-}
-
-IniFile::Section* IniFile::FindSection(std::string_view name) {
-  return const_cast<Section*>(static_cast<const IniFile*>(this)->FindSection(name));
-}
-
 const std::string* IniFile::Find(std::string_view section, std::string_view key) const {
-  const Section* found = FindSection(section);
-  if (!found) return nullptr;
-  for (auto it = found->lines.rbegin(); it != found->lines.rend(); ++it)
-    if (it->isKey && sameText(it->key, key)) return &it->value;
-  return nullptr;
+  const Place place = Locate(section, key);
+  if (place.line) return &place.line->value;
+  return place.number != LineIndex::kNone ? &Touch(place.number).value : nullptr;
 }
 
+// The whole line is replaced, so the key takes the writer's spelling.
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  Section* found = FindSection(section);
-  if (!found) {
-    sections_.push_back({std::string(section), {}});
-    found = &sections_.back();
-  }
-  for (auto it = found->lines.rbegin(); it != found->lines.rend(); ++it) {
-    if (it->isKey && sameText(it->key, key)) {
-      // The whole line is replaced, so the key takes the writer's spelling.
-      it->key = key;
-      it->value = value;
-      return;
-    }
-  }
-  found->lines.push_back({std::string(key), std::string(value), true});
+  const Place place = Locate(section, key);
+  Line line{std::string(key), std::string(value)};
+  if (place.line)
+    *const_cast<Line*>(place.line) = std::move(line);
+  else if (place.number != LineIndex::kNone)
+    touched_[place.number] = std::move(line);
+  else if (place.added)
+    const_cast<Section*>(place.added)->lines.push_back(std::move(line));
+  else if (place.head != LineIndex::kNone)
+    appended_[place.head].push_back(std::move(line));
+  else
+    added_.push_back({std::string(section), {std::move(line)}});
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

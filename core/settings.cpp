@@ -1,5 +1,8 @@
 #include "core/settings.h"
 
+#include <exception>
+#include <utility>
+
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
 #include "core/settings_file.h"
@@ -36,11 +39,23 @@ void repair(TLiveSettings* s, const std::string& libraryDir) {
 }
 
 // A file that exists but cannot be read counts as no file: nothing of it is known.
+TLiveSettings fileSettings(const std::string& dir) {
+  std::string text;
+  if (ReadWholeFile(dir + kFileName, &text) != FileText::Read) return DefaultSettings(dir);
+  return ReadLiveSettings(IniFile(std::move(text)), dir, DecimalSeparator());
+}
+
+// A file too large for memory is as good as unread: every value takes its default, and the
+// repairs run as after any load (on the defaults they change nothing).
 TLiveSettings loadedSettings(HINSTANCE instance) {
-  std::string dir, text;
-  if (!libraryDirectory(instance, &dir) || ReadWholeFile(dir + kFileName, &text) != FileText::Read)
-    return DefaultSettings(dir);
-  TLiveSettings s = ReadLiveSettings(IniFile(text), dir, DecimalSeparator());
+  std::string dir;
+  if (!libraryDirectory(instance, &dir)) return DefaultSettings(dir);
+  TLiveSettings s;
+  try {
+    s = fileSettings(dir);
+  } catch (const std::exception&) {
+    s = DefaultSettings(dir);
+  }
   repair(&s, dir);
   return s;
 }
@@ -51,7 +66,7 @@ void LoadSettings(winampVisModule* module) {
   try {
     LiveSettings = loadedSettings(module->hDllInstance);
   } catch (...) {
-    // Only memory can run out on the way (a huge file): the last values stay, in range.
+    // Memory refused even the defaults' few bytes: the last values stay, in range.
     KeepInRange(&LiveSettings);
   }
   int delay = FrameDelay(LiveSettings.TargetRate);
@@ -69,7 +84,7 @@ void SaveSettingsOf(winampVisModule* module, const TLiveSettings& settings) {
     std::string path = dir + kFileName;
     // A file that cannot be read is not replaced: its foreign keys would be lost.
     if (ReadWholeFile(path, &text) == FileText::Unreadable) return;
-    IniFile file(text);
+    IniFile file(std::move(text));
     WriteLiveSettings(settings, dir, DecimalSeparator(), &file);
     ReplaceWholeFile(path, dir + kTemporaryName, file.Text());
   } catch (...) {

@@ -82,7 +82,7 @@ std::string pickValue(FuzzedDataProvider& in) {
   static const char* const texts[] = {"",    "0",      "1",   "-1",  "2",     "3",    "20",         "21",
                                       "2,5", "0.5",    "-0.1", "2.0", "1e39",  "nan",  "2147483648", "0x1F",
                                       "$14", "65535", "65536", "40",  "1001", " 7 ", "x",
-                                      "1e19", "-3e38"};
+                                      "1e19", "-3e38", "2147483647", "-2147483648", "1e-400"};
   switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0: return in.PickValueInArray(texts);
     case 1: return std::to_string(in.ConsumeIntegralInRange(-3, 70));

@@ -44,7 +44,7 @@ void requireSameValues(const TLiveSettings& a, const TLiveSettings& b) {
 }
 
 void fuzzText(std::string_view text, char separator) {
-  IniFile file(text);
+  IniFile file{std::string(text)};
   TLiveSettings read = ReadLiveSettings(file, kLibraryDir, separator);
   requireInRange(read);
   WriteLiveSettings(read, kLibraryDir, separator, &file);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/e2e/wine_player.h"
@@ -32,6 +33,64 @@ TEST(SettingsUnderWine, TheDllWritesItsSettingsBesideItselfAndReadsThemBack) {
   for (const char* line : {"[FileOptions]\r\nTargetRate=80\r\nMine=kept\r\nOutPath=", "[windowpos]\r\nWidth=320\r\n"})
     EXPECT_TRUE(Holds(written, line)) << line << "\nin:\n" << written;
   EXPECT_FALSE(Holds(written, "; by hand"));
+}
+
+// The platform's own profile writer fails on a read-only file, and so does a save: with or
+// without a temporary file, the file keeps every byte and stays read-only.
+TEST(SettingsUnderWine, AReadOnlySettingsFileIsNeitherReplacedNorRewritten) {
+  namespace fs = std::filesystem;
+  const std::string text = "; by hand\r\n[FileOptions]\r\nTargetRate=80\r\n";
+  for (const bool temporaryBlocked : {false, true}) {
+    SCOPED_TRACE(temporaryBlocked ? "a folder in the way of the temporary file" : "the temporary file can be made");
+    const std::string folder = e2e::MakePluginFolder(temporaryBlocked ? "settings_read_only_blocked" : "settings_read_only");
+    const std::string ini = folder + "/Kestrun.ini";
+    std::ofstream(ini, std::ios::binary) << text;
+    if (temporaryBlocked) fs::create_directory(folder + "/Kestrun.in~");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(ini, readOnly);
+    e2e::PlayerRun run = e2e::RunPlayer(folder, "init\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Holds(run.report, "init=0\ninit.latencyMs=12\n")) << run.report;
+    EXPECT_EQ(e2e::ReadFile(ini), text);
+    EXPECT_EQ(fs::status(ini).permissions() & fs::perms::all, readOnly);
+    EXPECT_EQ(fs::exists(folder + "/Kestrun.in~"), temporaryBlocked) << "no temporary file left";
+  }
+}
+
+// A folder of the temporary file's name: Kestrun.ini itself takes the text that a save with
+// a temporary file writes.
+TEST(SettingsUnderWine, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
+  namespace fs = std::filesystem;
+  const std::string text = "; by hand\r\n[FileOptions]\r\nTargetRate=80\r\nMine=kept\r\n[Mine]\r\n" +
+                           std::string(3000, ';') + "\r\n";
+  std::string saved[2];
+  for (const bool temporaryBlocked : {false, true}) {
+    const std::string folder = e2e::MakePluginFolder(temporaryBlocked ? "settings_in_place" : "settings_replaced");
+    std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << text;
+    if (temporaryBlocked) fs::create_directory(folder + "/Kestrun.in~");
+    e2e::PlayerRun run = e2e::RunPlayer(folder, "init\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    saved[temporaryBlocked] = e2e::ReadFile(folder + "/Kestrun.ini");
+    // The folders differ, and so do the paths that the file names.
+    const std::string dir = e2e::WinePath(folder);
+    for (std::size_t at; (at = saved[temporaryBlocked].find(dir)) != std::string::npos;)
+      saved[temporaryBlocked].replace(at, dir.size(), "<dir>");
+  }
+  EXPECT_TRUE(Holds(saved[1], "[FileOptions]\r\nTargetRate=80\r\nMine=kept\r\nOutPath=<dir>\\\r\n")) << saved[1];
+  EXPECT_EQ(saved[1], saved[0]);
+}
+
+// The frame is moved back just far enough for its border; the size that Quit saves is the
+// display's own.
+TEST(SettingsUnderWine, AWindowPositionAtTheIntegerLimitKeepsTheDisplaysSize) {
+  const std::string folder = e2e::MakePluginFolder("settings_position_limit");
+  const std::string ini = folder + "/Kestrun.ini";
+  std::ofstream(ini, std::ios::binary) << "[WindowPos]\r\nxCoord=2147483647\r\nyCoord=2147483647\r\nWidth=320\r\n";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, "init\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string saved = e2e::ReadFile(ini);
+  EXPECT_TRUE(Holds(saved, "[WindowPos]\r\nxCoord=2147483303\r\nyCoord=2147483386\r\nWidth=320\r\nHeight=225\r\n"))
+      << saved;
 }
 
 }  // namespace

@@ -107,6 +107,15 @@ TEST(FloatReading, Table) {
       {"INF", '.', false, 0, "the infinity text"},
       {"0x10", '.', false, 0, "no hexadecimal"},
       {"1e400", '.', false, 0, "beyond the double range"},
+      {"-1e400", '.', false, 0, "beyond the double range, negative"},
+      {"1e-99999999999", '.', true, 0, "an exponent far beyond every int"},
+      {"1e99999999999", '.', false, 0, "an exponent far beyond every int, upwards"},
+      {"1e-400", '.', true, 0, "below the least double: zero"},
+      {"-1,5e-400", ',', true, 0, "below the least double, negative, with a comma"},
+      {"0.0001e-320", '.', true, 0, "below the least double by its leading zeros"},
+      {"2e-324", '.', true, 0, "below half the least double rounds to zero"},
+      {"3e-324", '.', true, 4.9406564584124654e-324, "the least double"},
+      {"1e-310", '.', true, 1e-310, "a subnormal double"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -133,6 +133,37 @@ TEST(DisplayWindow, TheFramesPositionIsTakenAtTheNextChangeAndSavedAtQuit) {
   EXPECT_NE(ini.find("yCoord=160\r\n"), std::string::npos);
 }
 
+TEST(DisplayWindow, APositionAtTheIntegerLimitKeepsTheFramesSize) {
+  struct Case {
+    const char* ini;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"[WindowPos]\nxCoord=2147483647\n", "x at the limit"},
+      {"[WindowPos]\nyCoord=2147483647\n", "y at the limit"},
+      {"[WindowPos]\nxCoord=2147483400\nyCoord=2147483647\nWidth=65535\nHeight=10\n",
+       "near the limit with the widest display"},
+      {"[WindowPos]\nxCoord=-2147483648\nyCoord=-2147483648\n", "the negative limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    PluginRun run("position_limit");
+    run.Settings(c.ini);
+    run.Start("entry file=a title=a\ninit\n");
+    const int width = LiveSettings.Width, height = LiveSettings.Height;
+    const RECT& asked = EmbedState.r;
+    EXPECT_EQ(static_cast<long long>(asked.right) - asked.left, width);
+    EXPECT_EQ(static_cast<long long>(asked.bottom) - asked.top, height);
+    RECT frame{};
+    ASSERT_TRUE(GetWindowRect(EmbedState.me, &frame));
+    EXPECT_EQ(static_cast<long long>(frame.right) - frame.left, width + 24);
+    EXPECT_EQ(static_cast<long long>(frame.bottom) - frame.top, height + 36);
+    const std::string ini = settingsAfterQuit(run);
+    for (const std::string& line : {"Width=" + std::to_string(width) + "\r\n", "Height=" + std::to_string(height) + "\r\n"})
+      EXPECT_NE(ini.find(line), std::string::npos) << line << ini;
+  }
+}
+
 TEST(DisplayWindow, KeysArePostedOnToThePlayer) {
   PluginRun run("keys");
   startPlaying(run);

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/ini_file.h"
+#include "core/line_index.h"
 
 namespace {
 
@@ -75,6 +77,22 @@ TEST(IniFile, WritesBackWithTheSettingsFileRules) {
        "[A]\r\nk=1\r\n\r\n[a]\r\nj=0\r\nk=2\r\n\r\n", "the last duplicate section takes the write"},
       {"[A]\r\nk\r\n", [](IniFile& f) { f.Write("A", "k", "1"); }, "[A]\r\nk\r\nk=1\r\n\r\n",
        "a line without = is no key to replace"},
+      {"[A]\r\n k = 1 \r\nj=2\r\n",
+       [](IniFile& f) {
+         EXPECT_EQ(*f.Find("a", "K"), "1");
+         f.Write("A", "j", "3");
+       },
+       "[A]\r\nk=1\r\nj=3\r\n\r\n", "a line that was read is written as it stood"},
+      {"[A]\r\nk=1\r\n[B]\r\n",
+       [](IniFile& f) {
+         f.Write("A", "n", "2");
+         f.Write("a", "N", "3");
+         f.Write("C", "q", "4");
+         f.Write("c", "Q", "5");
+         EXPECT_EQ(*f.Find("A", "n"), "3");
+       },
+       "[A]\r\nk=1\r\nN=3\r\n\r\n[B]\r\n\r\n[C]\r\nQ=5\r\n\r\n",
+       "a new key and a new section written twice are replaced, in the last writer's spelling"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -132,6 +150,40 @@ TEST(IniFile, TypedWritesUseTheValueForms) {
   file.WriteFloat("S", "ten", 10.0, '.');
   file.WriteFloat("S", "edge", 0.1f, ',');
   EXPECT_EQ(file.Text(), "[S]\r\ni=-2147483648\r\nt=1\r\nf=0\r\nten=10\r\nedge=0,100000001490116\r\n\r\n");
+}
+
+// Names are numbers here: line i holds name names[i].
+TEST(LineIndex, HoldsEachNameOnceInAFewBytesAndFindsItsLastLine) {
+  std::vector<std::uint32_t> names;
+  const auto named = [&names](std::uint32_t name) {
+    return [&names, name](std::uint32_t line) { return names[line] == name; };
+  };
+  const auto put = [&](LineIndex& index, std::uint32_t hash, std::uint32_t owner, std::uint32_t name) {
+    names.push_back(name);
+    index.Put(hash, owner, static_cast<std::uint32_t>(names.size() - 1), named(name));
+  };
+
+  LineIndex repeated;
+  for (int i = 0; i < 100000; ++i) put(repeated, 7, 0, 1);
+  EXPECT_EQ(repeated.Size(), 1u) << "a name that repeats takes one slot";
+  EXPECT_EQ(repeated.SlotCount(), 16u);
+  EXPECT_EQ(repeated.Find(7, 0, named(1)), names.size() - 1) << "its last line";
+
+  LineIndex distinct;
+  const std::uint32_t count = 100000;
+  for (std::uint32_t name = 0; name < count; ++name) put(distinct, name * 2654435761u, 0, name);
+  put(distinct, 5 * 2654435761u, 0, 5);
+  EXPECT_EQ(distinct.Size(), count);
+  EXPECT_LE(distinct.SlotCount(), 4 * count) << "at least a quarter full: 48 bytes a name at most";
+  EXPECT_EQ(distinct.Find(5 * 2654435761u, 0, named(5)), names.size() - 1);
+  EXPECT_EQ(names[distinct.Find(99999 * 2654435761u, 0, named(99999))], 99999u);
+  EXPECT_EQ(distinct.Find(count * 2654435761u, 0, named(count)), LineIndex::kNone) << "a name never put";
+
+  LineIndex crowded;
+  for (std::uint32_t name = 0; name < 1000; ++name) put(crowded, 42, name % 3, name);
+  EXPECT_EQ(crowded.Size(), 1000u) << "one hash for all: the names and owners tell them apart";
+  EXPECT_EQ(names[crowded.Find(42, 500 % 3, named(500))], 500u);
+  EXPECT_EQ(crowded.Find(42, (500 + 1) % 3, named(500)), LineIndex::kNone) << "another owner's";
 }
 
 }  // namespace

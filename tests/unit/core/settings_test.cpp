@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "tests/temp_folder.h"
+#include "tests/unit/core/counted_heap.h"
 
 namespace fs = std::filesystem;
 
@@ -343,6 +344,14 @@ TEST_F(Settings, ValuesOutsideTheirRangeAreBroughtIntoIt) {
          EXPECT_EQ(s.BandTable[3].High, 0.4f);
        },
        "edges beyond the limit take their defaults"},
+      {"[Bands]\r\nband2L=1e-400\r\nband2H=-1e-400\r\n",
+       [](const TLiveSettings& s) {
+         EXPECT_EQ(s.BandTable[2].Low, 0.0f);
+         EXPECT_EQ(s.BandTable[2].High, 0.0f);
+       },
+       "edges below the least double are 0"},
+      {"[Amplitude]\r\nApplyFactor=1\r\nFullScale=1e-400\r\n",
+       [](const TLiveSettings& s) { EXPECT_EQ(s.FullScale, 0.0); }, "a factor below the least double is 0"},
       {"[Bands]\r\nband2L=1000000\r\nband2H=-1000000\r\n",
        [](const TLiveSettings& s) {
          EXPECT_EQ(s.BandTable[2].Low, 1e6f);
@@ -412,8 +421,16 @@ TEST_F(Settings, AFailedSaveLeavesTheFileAsItWas) {
   const Case cases[] = {
       {[](const std::string& folder) { fs::create_symlink("/dev/full", folder + "/Kestrun.in~"); },
        {"Kestrun.ini"}, "a full disk: the new text goes nowhere"},
-      {[](const std::string& folder) { fs::create_directory(folder + "/Kestrun.in~"); },
-       {"Kestrun.ini", "Kestrun.in~"}, "no room for the new text"},
+      {[](const std::string& folder) {
+         fs::create_directory(folder + "/Kestrun.in~");
+         headless::FailWritesAfter(0);
+       },
+       {"Kestrun.ini", "Kestrun.in~"}, "no room for the new text, nor a temporary file for it"},
+      {[](const std::string& folder) {
+         fs::create_directory(folder + "/Kestrun.in~");
+         headless::FailWritesAfter(100);
+       },
+       {"Kestrun.ini", "Kestrun.in~"}, "room for a part of the new text and no temporary file"},
       {[](const std::string& folder) {
          fs::permissions(folder + "/Kestrun.ini", fs::perms::owner_read | fs::perms::group_read);
        },
@@ -427,10 +444,94 @@ TEST_F(Settings, AFailedSaveLeavesTheFileAsItWas) {
     c.arrange(folder_);
     LiveSettings.TargetRate = 60;
     SaveSettings(&module_);
+    headless::FailWritesAfter(-1);
     EXPECT_EQ(ReadIni(), text);
     EXPECT_EQ(Entries(), c.entries);
     EXPECT_EQ(headless::OpenFileCount(), 0);
   }
+}
+
+// A folder of the temporary file's name, or a name that no file can take (nothing can be
+// made in /proc, even by root): the settings file itself takes the new text.
+TEST_F(Settings, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
+  struct Case {
+    std::function<void(const std::string& folder)> arrange;
+    std::string before;  // empty: no settings file yet
+    const char* why;
+  };
+  const auto folderInTheWay = [](const std::string& folder) { fs::create_directory(folder + "/Kestrun.in~"); };
+  const auto nameThatTakesNoFile = [](const std::string& folder) {
+    fs::create_symlink("/proc/self/kestrun", folder + "/Kestrun.in~");
+  };
+  const Case cases[] = {
+      {folderInTheWay, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\nMine=kept\r\n", "a folder in the way"},
+      {nameThatTakesNoFile, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\nMine=kept\r\n", "a name that takes no file"},
+      {folderInTheWay, "", "no settings file yet"},
+      {folderInTheWay, "[Mine]\r\n" + std::string(20000, ';'), "a longer old text: the new one is cut to its length"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    if (!c.before.empty()) WriteIni(c.before);
+    LoadSettings(&module_);
+    LiveSettings.TargetRate = 60;
+    SaveSettings(&module_);
+    const std::string landed = ReadIni();
+    fs::remove(IniPath());
+    if (!c.before.empty()) WriteIni(c.before);
+    c.arrange(folder_);
+    SaveSettings(&module_);
+    EXPECT_EQ(ReadIni(), landed) << "as a save with a temporary file writes it";
+    EXPECT_NE(landed.find("TargetRate=60\r\n"), std::string::npos);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Kestrun.ini", "Kestrun.in~"}));
+    EXPECT_EQ(headless::OpenFileCount(), 0);
+  }
+}
+
+// As the 32-bit library meets a huge file: memory refuses the block for its text. Nothing of
+// it is read, so every value takes its default, and a save leaves the file as it is.
+TEST_F(Settings, AFileThatMemoryRefusesGivesTheDefaults) {
+  std::string text = "[FileOptions]\r\nTargetRate=80\r\nFileFormatFlash=0\r\n[Bands]\r\nNBands=3\r\n";
+  for (int i = 0; i < 40000; ++i) text += "[x]\r\n";
+  WriteIni(text);
+  LiveSettings = TLiveSettings{};  // as before the first load
+  counted_heap::RefuseBlocksFrom(64 * 1024);
+  LoadSettings(&module_);
+  SaveSettings(&module_);
+  counted_heap::Reset();
+  ExpectDefaultsBesideFactors(LiveSettings, Dir());
+  EXPECT_EQ(LiveSettings.FullScale, 10.0);
+  EXPECT_EQ(LiveSettings.VUFullScale, 10.0);
+  EXPECT_EQ(module_.delayMs, 25);
+  EXPECT_EQ(ReadIni(), text);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"Kestrun.ini"});
+}
+
+// Sections by the million, most of them empty: the load reads every value and repairs as
+// always, with the memory of a few times the file at its peak, and a save keeps them all.
+TEST_F(Settings, AFileOfAMillionSectionsLoadsInAFewTimesItsSize) {
+  const int sections = 1000000;
+  std::string text = "[FileOptions]\r\nTargetRate=80\r\nFileFormatFlash=0\r\nOutPath=C:\\Nowhere\\\r\n";
+  for (int i = 0; i < sections; ++i) text += "[a]\r\n";
+  text += "[Bands]\r\nNBands=3\r\n[a]\r\nk=v\r\n";
+  WriteIni(text);
+  const std::size_t fileSize = text.size();
+  std::string().swap(text);
+  counted_heap::Reset();
+  const std::size_t before = counted_heap::BytesInUse();
+  LoadSettings(&module_);
+  EXPECT_LE(counted_heap::PeakBytes() - before, 3 * fileSize);
+  EXPECT_EQ(LiveSettings.TargetRate, 80);
+  EXPECT_EQ(LiveSettings.NBands, 3);
+  EXPECT_TRUE(LiveSettings.FileFormatFlash) << "repaired";
+  EXPECT_EQ(LiveSettings.OutPath, Dir()) << "repaired";
+  SaveSettings(&module_);
+  const std::string saved = ReadIni();
+  std::size_t empty = 0;
+  for (std::size_t at = 0; (at = saved.find("[a]\r\n\r\n", at)) != std::string::npos; at += 7) ++empty;
+  EXPECT_EQ(empty, static_cast<std::size_t>(sections));
+  EXPECT_NE(saved.find("[a]\r\nk=v\r\n\r\n"), std::string::npos) << "the last one keeps its key";
 }
 
 TEST_F(Settings, ALibraryWithoutAUsableFolderReadsDefaultsAndWritesNothing) {
