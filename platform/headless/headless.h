@@ -10,3 +10,4 @@
 #include "platform/headless/system_api.h"
 #include "platform/headless/shell_api.h"
 #include "platform/headless/gdi_api.h"
+#include "platform/headless/char_case.h"

@@ -236,4 +236,29 @@ config
   EXPECT_EQ(intAt(bands, 32), 5);
 }
 
+// The layout list finds a preset name whatever the case of its accented letters
+// (Windows-1252), so the show lists "\xC9t\xE9" once for two records.
+TEST(ConfigUnderWine, TheLayoutListIgnoresTheCaseOfAccentedLetters) {
+  const std::string folder = e2e::MakePluginFolder("config_accents");
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << "[General]\r\nAdvancedMode=1\r\n";
+  std::string records;
+  for (const char* name : {"\xC9t\xE9", "\xE9T\xC9"}) {
+    std::string record(196, '\0');
+    record[1] = 3;
+    record.replace(2, 3, name);
+    record[32] = 4;  // four bands
+    records += record;
+  }
+  std::ofstream(folder + "/Kestrun.bands", std::ios::binary) << records;
+  const std::string scenario =
+      "ui choose cmBxBandLayout \"\xE9T\xC9\"\nui choose cmBxBandLayout \"\xC9t\xE9\"\nui esc\nconfig\n";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"ui.choose=cmBxBandLayout:none", "ui.choose=cmBxBandLayout:\xC9t\xE9",
+                                  "ui.dialog=gone"});
+  e2e::PlayerRun here = e2e::RunNativePlayer(folder, scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
+}
+
 }  // namespace

@@ -126,6 +126,26 @@ TEST(EventRules, ComboTextAndSelectionStayInStep) {
   EXPECT_EQ(f.combo->Items.IndexOf("mel SCALE"), 2) << "list searches ignore letter case";
 }
 
+TEST(EventRules, ListSearchesIgnoreTheCaseOfEveryLetterOfTheAnsiCodePage) {
+  struct SearchCase { const char* entry; const char* text; bool found; const char* why; };
+  const SearchCase cases[] = {
+      {"Mel Scale", "mel SCALE", true, "ASCII letters"},
+      {"\xC9t\xE9", "\xE9T\xC9", true, "accented letters, Windows-1252"},
+      {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", true, "the capitals above 0x7F outside the Latin-1 block"},
+      {"\xC0\xD6\xD8\xDE", "\xE0\xF6\xF8\xFE", true, "the ends of the accented rows"},
+      {"\xD7", "\xF7", false, "the multiplication and division signs are no letters"},
+      {"\xDF", "SS", false, "a sharp s has no capital of its own"},
+      {"\xB5", "M", false, "nor has a micro sign"},
+      {"Mel", "Mel Scale", false, "whole texts only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Fixture f;
+    f.combo->Items.Assign({"Log Scale", c.entry});
+    EXPECT_EQ(f.combo->Items.IndexOf(c.text), c.found ? 1 : -1);
+  }
+}
+
 TEST(EventRules, DropDownListCannotBeTypedInto) {
   Fixture f;
   f.combo->Style = TComboStyle::DropDownList;
