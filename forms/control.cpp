@@ -86,6 +86,11 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 void TControl::SetVisible(bool visible) {
+  SetVisibleOnly(visible);
+  if (TForm* form = Form(); form && form != this && !visible) form->ControlHidden();
+}
+
+void TControl::SetVisibleOnly(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   Changed(Aspect::Visible);

@@ -131,6 +131,8 @@ class TControl : public TComponent {
   virtual void UserPress() { Click(); }
   void RaiseClick();
   void SetTextSilently(const std::string& text) { text_ = text; }
+  // The visibility alone: where the focus goes is the caller's concern.
+  void SetVisibleOnly(bool visible);
 
  private:
   TWinControl* parent_;

@@ -30,6 +30,22 @@ TWinControl* firstFocusable(TWinControl& parent) {
   return nullptr;
 }
 
+// Visible with every parent below the form: the form's own visibility does not count.
+bool shownInForm(const TControl& control) {
+  for (const TControl* c = &control; c->Parent(); c = c->Parent())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+TWinControl* focusNear(const TControl& hidden) {
+  for (TWinControl* p = hidden.Parent(); p; p = p->Parent()) {
+    if (!shownInForm(*p)) continue;
+    if (TWinControl* inner = firstFocusable(*p)) return inner;
+    if (p->CanFocusNow()) return p;
+  }
+  return nullptr;
+}
+
 TBitBtn* cancelButton(TWinControl& parent) {
   for (TControl* c : parent.Controls()) {
     if (auto* b = dynamic_cast<TBitBtn*>(c); b && b->Cancel && b->Enabled() && b->Showing()) return b;
@@ -81,6 +97,13 @@ void TForm::FocusControl(TWinControl* control) {
   active_ = control;
   Changed(Aspect::Focus);  // the system's focus follows the model's
   if (control && control->OnEnter) control->OnEnter(control);
+}
+
+void TForm::ControlHidden() {
+  if (!active_ || shownInForm(*active_)) return;
+  TWinControl* hidden = active_;
+  active_ = nullptr;
+  FocusControl(focusNear(*hidden));
 }
 
 void TForm::SelectFirst() { FocusControl(firstFocusable(*this)); }

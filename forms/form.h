@@ -31,6 +31,10 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return active_; }
   // Moves the focus: exit of the control that had it, then enter of the new one.
   void FocusControl(TWinControl* control);
+  // A control that holds the focus and no longer shows within the form gives it up
+  // without its exit event, so that nothing typed there is checked or stored; the first
+  // control that takes the focus in the nearest part of the form still shown gets it.
+  void ControlHidden();
   // Where the focus goes when the form shows: the first control in creation order that takes it.
   void SelectFirst();
   // A control that goes takes the focus with it.

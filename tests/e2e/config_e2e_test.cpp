@@ -236,6 +236,51 @@ config
   EXPECT_EQ(intAt(bands, 32), 5);
 }
 
+// What a switch hides goes unchecked: a factor or a rate typed into the edit that held
+// the focus is neither stored nor reported when the focus moves on, here and in the
+// native player alike.
+TEST(ConfigUnderWine, ASwitchDropsWhatTheEditWithTheFocusHeld) {
+  const std::string folder = e2e::MakePluginFolder("config_switch_focus");
+  const std::string settings =
+      "[General]\r\nAdvancedMode=1\r\n[Amplitude]\r\nApplyFactor=1\r\nFullScale=10\r\n"
+      "[VU meter]\r\nApplyFactor=1\r\n[FileOptions]\r\nTargetRate=40\r\n";
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  const std::string scenario = R"ui(ui select-page "Band processing"
+ui type edFactor 55
+ui click SpeedButton2
+ui click bbtnSwitchAdvanced
+ui select-page "VU meter"
+ui type edVUFactor xyz
+ui click SpeedButton4
+ui click bbtnSwitchAdvanced
+ui select-page "File options"
+ui type edFPS 5
+ui click SpeedButton5
+ui click bbtnSwitchAdvanced
+ui click bbtnOk
+config
+)ui";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"ui.type=edFactor:55", "ui.type=edVUFactor:xyz", "ui.type=edFPS:5",
+                                  "ui.click=bbtnOk:clicked", "ui.dialog=gone", "config=done"});
+  EXPECT_EQ(run.report.find("ui.box="), std::string::npos) << run.report;
+  auto ini = iniValues(e2e::ReadFile(folder + "/Kestrun.ini"));
+  EXPECT_EQ(ini["FileOptions/TargetRate"], "40");
+  EXPECT_EQ(ini["Amplitude/FullScale"], "10");
+  EXPECT_EQ(ini["VU meter/FullScale"], "10");
+
+  const fs::path native = fs::path(folder).parent_path() / "config_switch_focus_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  std::ofstream((native / "Kestrun.ini").string(), std::ios::binary) << settings;
+  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
+  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
+            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+}
+
 // The layout list finds a preset name whatever the case of its accented letters
 // (Windows-1252), so the show lists "\xC9t\xE9" once for two records.
 TEST(ConfigUnderWine, TheLayoutListIgnoresTheCaseOfAccentedLetters) {

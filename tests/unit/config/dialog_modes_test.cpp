@@ -310,6 +310,57 @@ TEST_F(DialogModes, AConfirmedRateSurvivesASwitchAndBack) {
   EXPECT_EQ(d.edFPS->Text(), "45");
 }
 
+struct HiddenFocusCase {
+  TTabSheet* TConfigDialog::*page;
+  TEdit* TConfigDialog::*edit;
+  TSpeedButton* TConfigDialog::*toBasic;
+  const char* typed;
+  bool back;  // switched to basic mode and back before OK
+  int wantRate;
+  double wantFullScale;
+  const char* why;
+};
+
+// Whatever the user typed into the edit that holds the focus goes with its page: no check,
+// no store and no box come from it, and the focus moves to the page shown.
+TEST_F(DialogModes, ASwitchDropsWhatIsTypedIntoTheEditThatHoldsTheFocus) {
+  using D = TConfigDialog;
+  const HiddenFocusCase cases[] = {
+      {&D::tshtFile, &D::edFPS, &D::SpeedButton5, "5", false, 40, 100.0, "a rate, then basic OK"},
+      {&D::tshtFile, &D::edFPS, &D::SpeedButton5, "5", true, 40, 10.0, "a rate, to basic and back"},
+      {&D::tshtAmplitude, &D::edFactor, &D::SpeedButton2, "xyz", false, 40, 100.0, "no factor, then basic OK"},
+      {&D::tshtAmplitude, &D::edFactor, &D::SpeedButton2, "xyz", true, 40, 10.0, "no factor, to basic and back"},
+      {&D::tshtAmplitude, &D::edFactor, &D::SpeedButton2, "55", true, 40, 10.0, "a factor, to basic and back"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    headless::ClearMessageBoxes();
+    BasicMode = false;
+    WorkingSettings.TargetRate = 40;
+    WorkingSettings.FullScale = 10.0;
+    WorkingSettings.ApplyFactor = true;
+    TConfigDialog& d = open();
+    d.PageControl1->UserSelectTab(d.*c.page);
+    TEdit& edit = *(d.*c.edit);
+    edit.UserFocus();
+    ASSERT_EQ(d.ActiveControl(), &edit);
+    edit.UserType(c.typed);
+    (d.*c.toBasic)->UserClick();
+    ASSERT_TRUE(BasicMode);
+    EXPECT_EQ(d.ActiveControl(), d.edFPSBasic) << "the first control of the basic page";
+    EXPECT_EQ(d.edFPSBasic->Text(), "40");
+    if (c.back) {
+      d.bbtnSwitchAdvanced->UserClick();
+      EXPECT_EQ(d.ActiveControl(), d.cmBxNBands) << "the first control of the \"Band Span\" page";
+    }
+    d.bbtnOk->UserClick();
+    EXPECT_EQ(d.ModalResult, mrOk);
+    EXPECT_EQ(WorkingSettings.TargetRate, c.wantRate);
+    EXPECT_EQ(WorkingSettings.FullScale, c.wantFullScale);
+    EXPECT_TRUE(boxes().empty()) << boxes().front().text;
+  }
+}
+
 struct AcceleratorCase {
   bool basic;
   const char* typed;

@@ -192,6 +192,57 @@ TEST(PageControl, AFreedPageLeavesItsPageControl) {
   EXPECT_EQ(pages->ActivePage(), nullptr);
 }
 
+// The focus on a control that goes out of sight moves on without the control's exit, so
+// that nothing the user can no longer see is checked, stored or reported later.
+TEST(PageControl, AFocusThatGoesOutOfSightMovesToWhatShowsWithoutItsExit) {
+  struct Pages {
+    TForm form{nullptr};
+    TPageControl* pages = new TPageControl(&form, &form);
+    TTabSheet* first = new TTabSheet(&form, pages);
+    TTabSheet* second = new TTabSheet(&form, pages);
+    TEdit* edit = new TEdit(&form, first);
+    TGroupBox* group = new TGroupBox(&form, second);
+    TEdit* grouped = new TEdit(&form, group);
+    TEdit* other = new TEdit(&form, second);
+    std::vector<std::string> log;
+    Pages() {
+      for (auto [w, n] : {std::pair<TWinControl*, const char*>{edit, "edit"}, {grouped, "grouped"}, {other, "other"}}) {
+        w->SetName(n);
+        w->OnEnter = [this, n = std::string(n)](TObject*) { log.push_back("enter " + n); };
+        w->OnExit = [this, n = std::string(n)](TObject*) { log.push_back("exit " + n); };
+      }
+      form.Show();
+    }
+  };
+  struct HideCase {
+    std::function<void(Pages&)> act;
+    std::vector<std::string> want;
+    const char* why;
+  };
+  const HideCase cases[] = {
+      {[](Pages& p) { p.pages->SetActivePage(p.second); }, {"enter grouped"}, "another page from code"},
+      {[](Pages& p) { p.pages->UserSelectTab(p.second); }, {"enter grouped"}, "another page picked by the user"},
+      {[](Pages& p) { p.first->SetTabVisible(false); }, {"enter grouped"}, "the page's tab hidden"},
+      {[](Pages& p) { p.pages->SetActivePage(p.second), p.group->SetVisible(false); },
+       {"enter grouped", "enter other"}, "a group hidden: the next control of its page"},
+      {[](Pages& p) { p.edit->SetVisible(false), p.pages->UserSelectTab(p.second); }, {},
+       "the control itself hidden, alone on its page: the page control, and no exit later"},
+      {[](Pages& p) { p.pages->SetActivePage(p.second), p.other->UserFocus(); },
+       {"enter grouped", "exit grouped", "enter other"}, "the control that took the focus leaves as usual"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Pages p;
+    p.edit->UserFocus();
+    ASSERT_EQ(p.form.ActiveControl(), p.edit);
+    p.log.clear();
+    c.act(p);
+    EXPECT_EQ(p.log, c.want);
+    ASSERT_NE(p.form.ActiveControl(), nullptr);
+    EXPECT_TRUE(p.form.ActiveControl()->Showing());
+  }
+}
+
 TEST(PageControl, ActivePageShowsItselfEachTimeItComesIntoView) {
   TForm form(nullptr);
   auto* pages = new TPageControl(&form, &form);
