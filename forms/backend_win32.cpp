@@ -13,6 +13,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -216,14 +217,18 @@ class WinPeer : public Peer {
   }
 
   // A notification from the control's window (WM_COMMAND), item: a radio group's entry.
+  // The system moves the focus before it reports a click or a pick; when the model
+  // refused that move, the click or pick that follows tries no second time, so that the
+  // refusal shows once.
   void Command(int code, int item) {
     if (auto* edit = dynamic_cast<TEdit*>(&control_)) {
       if (code == EN_SETFOCUS) edit->UserFocus();
       if (code == EN_CHANGE && windowText() != edit->Text()) edit->UserType(windowText());
     } else if (auto* combo = dynamic_cast<TComboBox*>(&control_)) {
-      if (code == CBN_SETFOCUS) combo->UserFocus();
+      if (code == CBN_SETFOCUS) focusRefused_ = !combo->UserFocus();
       int selected = static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0));
-      if (code == CBN_SELCHANGE && selected != combo->ItemIndex()) combo->UserSelect(selected);
+      if (code == CBN_SELCHANGE && std::exchange(focusRefused_, false)) syncItemIndex();
+      else if (code == CBN_SELCHANGE && selected != combo->ItemIndex()) combo->UserSelect(selected);
       if (code == CBN_EDITCHANGE && windowText() != combo->Text()) combo->UserType(windowText());
     } else if (auto* group = dynamic_cast<TRadioGroup*>(&control_)) {
       if (code == BN_SETFOCUS) group->UserFocus();
@@ -231,8 +236,9 @@ class WinPeer : public Peer {
     } else if (auto* label = dynamic_cast<TLabel*>(&control_)) {
       if (code == STN_CLICKED) label->UserClick();
     } else if (auto* w = dynamic_cast<TWinControl*>(&control_)) {
-      if (code == BN_SETFOCUS) w->UserFocus();
-      if (code == BN_CLICKED) w->UserPressKey();
+      if (code == BN_SETFOCUS) focusRefused_ = !w->UserFocus();
+      if (code == BN_CLICKED && std::exchange(focusRefused_, false)) w->UserPressUnfocused();
+      else if (code == BN_CLICKED) w->UserPressKey();
     }
   }
 
@@ -431,6 +437,7 @@ class WinPeer : public Peer {
   HWND hwnd_ = nullptr;
   HWND tooltip_ = nullptr;
   std::vector<HWND> items_;
+  bool focusRefused_ = false;  // the last move of the focus to the control was refused
 };
 
 // A page that the show handler made active before the form was on screen is shown again

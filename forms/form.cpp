@@ -74,19 +74,25 @@ void TForm::showError(const std::string& message) {
   MessageBoxA(Handle(), ErrorText(message).c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
+bool TForm::runShowingErrors(const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    showError(e.what());
+  } catch (...) {
+    showError("Unexpected error");
+  }
+  return false;
+}
+
 void TForm::Dispatch(const std::function<void()>& fn) {
   if (dispatchDepth_ > 0) {
     fn();
     return;
   }
   ++dispatchDepth_;
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    showError(e.what());
-  } catch (...) {
-    showError("Unexpected error");
-  }
+  runShowingErrors(fn);
   --dispatchDepth_;
 }
 
@@ -97,6 +103,12 @@ void TForm::FocusControl(TWinControl* control) {
   active_ = control;
   Changed(Aspect::Focus);  // the system's focus follows the model's
   if (control && control->OnEnter) control->OnEnter(control);
+}
+
+bool TForm::UserMoveFocus(TWinControl* control) {
+  if (runShowingErrors([&] { FocusControl(control); })) return true;
+  Changed(Aspect::Focus);
+  return false;
 }
 
 void TForm::ControlHidden() {

@@ -128,6 +128,10 @@ class TBitBtn : public TWinControl {
 
  protected:
   void Click() override;
+  // The cancel button is pressed also when the control left keeps the focus.
+  void PressUnfocused() override {
+    if (Cancel) Click();
+  }
 };
 
 class TSpeedButton : public TControl {

@@ -281,6 +281,28 @@ config
             withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
 }
 
+// A band edit that holds no number keeps OK from closing, one box a click, and never
+// keeps Cancel from closing; Kestrun.ini stays as it was.
+TEST(ConfigUnderWine, ABandEditThatIsNoNumberShowsOneBoxAClickAndCancelCloses) {
+  const std::string folder = e2e::MakePluginFolder("config_band_cancel");
+  const std::string settings = "[General]\r\nAdvancedMode=1\r\n";
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  e2e::PlayerRun run = e2e::RunPlayer(folder, R"ui(ui type ed1L abc
+ui click bbtnOk
+ui click BitBtn2
+config
+)ui");
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  const std::string box = "ui.box=ok|Error|'abc' is not a valid floating point value.";
+  ExpectLinesInOrder(run.report, {"ui.type=ed1L:abc", box, "ui.click=bbtnOk:clicked", box,
+                                  "ui.click=BitBtn2:clicked", "ui.dialog=gone", "config=done"});
+  std::size_t boxes = 0;
+  for (std::size_t at = 0; (at = run.report.find("ui.box=", at)) != std::string::npos; ++at) ++boxes;
+  EXPECT_EQ(boxes, 2u) << run.report;
+  EXPECT_EQ(run.report.find("ui.auto-close="), std::string::npos) << run.report;
+  EXPECT_EQ(e2e::ReadFile(folder + "/Kestrun.ini"), settings);
+}
+
 // The layout list finds a preset name whatever the case of its accented letters
 // (Windows-1252), so the show lists "\xC9t\xE9" once for two records.
 TEST(ConfigUnderWine, TheLayoutListIgnoresTheCaseOfAccentedLetters) {

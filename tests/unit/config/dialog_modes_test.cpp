@@ -413,6 +413,32 @@ TEST_F(DialogModes, ABandEditThatIsNoNumberKeepsTheDialogOpenOnThatEdit) {
   EXPECT_EQ(d.ActiveControl(), edit);
 }
 
+// The band check refuses to let the focus go; OK then stays open on the edit, one box
+// a click, while Cancel closes after its one box.
+TEST_F(DialogModes, ABandEditThatIsNoNumberNeverKeepsCancelFromClosing) {
+  const TBandTable before = WorkingSettings.BandTable;
+  TConfigDialog& d = open();
+  auto* edit = dynamic_cast<TEdit*>(d.FindComponent("ed1L"));
+  ASSERT_NE(edit, nullptr);
+  edit->UserFocus();
+  edit->UserType("abc");
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    d.bbtnOk->UserClick();
+    EXPECT_EQ(d.ModalResult, mrNone);
+    EXPECT_EQ(d.ActiveControl(), edit);
+    EXPECT_EQ(boxes().size(), static_cast<std::size_t>(click)) << "one box a click";
+  }
+  d.BitBtn2->UserClick();
+  EXPECT_EQ(d.ModalResult, mrCancel);
+  ASSERT_EQ(boxes().size(), 3u);
+  for (const auto& box : boxes()) {
+    EXPECT_EQ(box.text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(box.caption, "Error");
+  }
+  EXPECT_EQ(std::memcmp(&WorkingSettings.BandTable, &before, sizeof before), 0);
+}
+
 TEST_F(DialogModes, AdvancedOkRebuildsAllTwentyRowsFromWhatTheEditsShow) {
   MaxFrequency = 0;
   WorkingSettings.BandTable[0] = {0.123456789f, 1.0f / 3};
