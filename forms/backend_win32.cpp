@@ -192,7 +192,10 @@ class WinPeer : public Peer {
   void Sync(Aspect aspect) override {
     if (!hwnd_) return;
     switch (aspect) {
-      case Aspect::Text: syncText(); break;
+      case Aspect::Text:
+        syncText();
+        if (dynamic_cast<TLabel*>(&control_)) syncBounds();
+        break;
       case Aspect::Hint: syncHint(); break;
       case Aspect::Enabled:
         for (HWND w : windows()) EnableWindow(w, control_.Enabled());
@@ -202,6 +205,7 @@ class WinPeer : public Peer {
       case Aspect::Bounds: syncBounds(); break;
       case Aspect::Font:
         for (HWND w : windows()) SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control_.Font())), TRUE);
+        if (dynamic_cast<TLabel*>(&control_)) syncBounds();
         break;
       case Aspect::Color:
       case Aspect::Picture: RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); break;
@@ -377,11 +381,27 @@ class WinPeer : public Peer {
       sheet->SetBoundsSilently(r.left, r.top, r.right - r.left, r.bottom - r.top);
       return;
     }
+    fitLabel();
     POINT at;
     containerOf(&control_, &at);
     int height = dynamic_cast<TComboBox*>(&control_) ? b.Height + 240 : b.Height;
     MoveWindow(hwnd_, at.x, at.y, b.Width, height, TRUE);
     arrangeRadioItems(at);
+  }
+
+  // A label that sizes itself takes the extent of its text in its font, where it stands.
+  void fitLabel() {
+    auto* label = dynamic_cast<TLabel*>(&control_);
+    if (!label || !label->AutoSize) return;
+    RECT extent{0, 0, 0, 0};
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, fontFor(label->Font()));
+    DrawTextA(dc, label->Text().c_str(), static_cast<int>(label->Text().size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    const TRect& b = label->Bounds();
+    label->SetBoundsSilently(b.Left, b.Top, extent.right, extent.bottom);
   }
 
   void syncItems() {
