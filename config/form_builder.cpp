@@ -35,6 +35,7 @@ forms::TControl* create(const ControlSpec& s, TForm& form, TWinControl* parent) 
 // laying out raises no event.
 void applyState(const ControlSpec& s, TControl* c) {
   if (auto* label = dynamic_cast<TLabel*>(c)) {
+    label->AutoSize = !s.fixedSize;
     label->WordWrap = s.wordWrap;
     label->Transparent = s.transparent;
     label->Alignment = s.centred ? TAlignment::Center : TAlignment::Left;

@@ -54,7 +54,7 @@ void outputLines(std::vector<ControlSpec>& l, const char* page, OutputNames n, i
   l.push_back(at(K::Label, n.label, page, 8, 8, 90, 13).Text("Output directory"));
   l.push_back(at(K::SpeedButton, n.browse, page, 100, 3, 23, 22).Hint(kDirHint).Glyph("browse")
                   .OnClick("sbtBrowseForDirClick"));
-  l.push_back(at(K::Label, n.dir, page, 8, 30, 365, 13).Text("Plugin directory"));
+  l.push_back(at(K::Label, n.dir, page, 8, 30, 365, 13).Text("Plugin directory").FixedSize());
   l.push_back(at(K::Label, n.rateLabel, page, rateX - 92, 8, 90, 13).Text("Update rate (fps)").Hint(kRateHint));
   l.push_back(at(K::Edit, n.rate, page, rateX, 4, 38, 21).Text("30").OnExit("edFPSExit"));
 }
@@ -71,7 +71,7 @@ void bandEdits(std::vector<ControlSpec>& l, const char* page, int firstBand) {
     for (int row = 0; row < 5; ++row) {
       int band = firstBand + block * 5 + row, y = 18 + row * 24;
       std::string number = std::to_string(band + 1);
-      l.push_back(at(K::Label, ("lblBand" + number).c_str(), page, x, y + 4, 40, 13).Text("Band " + number));
+      l.push_back(at(K::Label, ("lblBand" + number).c_str(), page, x, y + 4, 40, 13).Text("Band " + number).FixedSize());
       for (bool high : {false, true})
         l.push_back(at(K::Edit, BandEditName(band, high).c_str(), page, high ? highX : lowX, y, kBandEditWidth, 21)
                         .Text("0.000").OnEnter("ed9HEnter").OnExit("ed9HExit"));
@@ -100,7 +100,9 @@ std::vector<ControlSpec> makeLayout() {
   l.push_back(at(K::SpeedButton, "sbtnDeletePreset", "tshtBands", 305, 20, 23, 22)
                   .Hint("Delete current preset").Glyph("delete").OnClick("sbtnDeletePresetClick"));
   l.push_back(switchButton("sbtnBasicMode", "tshtBands"));
-  l.push_back(at(K::Label, "Label18", "tshtBands", 8, 50, 190, 13).Text("Maximum frequency for current track:"));
+  // Fixed, so that the maximum frequency beside it has the rest of the line.
+  l.push_back(at(K::Label, "Label18", "tshtBands", 8, 50, 190, 13).Text("Maximum frequency for current track:")
+                  .FixedSize());
   l.push_back(at(K::Label, "lblMaxFreq", "tshtBands", 200, 50, 170, 13).Text("22050 Hz").Font(font(11, forms::clWindowText, 0)));
   l.push_back(at(K::PageControl, "pgCtrlBands", "tshtBands", 4, 68, 376, 174).FlatTabs());
   l.push_back(at(K::TabSheet, "TabSheet2", "pgCtrlBands", 0, 0, 0, 0).Text("Low bands"));
@@ -113,7 +115,7 @@ std::vector<ControlSpec> makeLayout() {
                   .Items({"Peak value", "Energy value", "Average energy", "RMS value"}).Columns(2).State(0)
                   .OnClick("rgrpBandProcessingClick"));
   l.push_back(switchButton("SpeedButton2", "tshtAmplitude"));
-  l.push_back(at(K::Label, "lblProcDesc", "tshtAmplitude", 8, 76, 337, 33).Text("lblProcDesc").WordWrap());
+  l.push_back(at(K::Label, "lblProcDesc", "tshtAmplitude", 8, 76, 337, 33).Text("lblProcDesc").WordWrap().FixedSize());
   amplitudeGroup(l, "GroupBox1", "tshtAmplitude", 116, "rbtndB", "rbtnLinear", "chkBxApplyFactor", "edFactor");
 
   // VU meter.
@@ -155,9 +157,9 @@ std::vector<ControlSpec> makeLayout() {
   // About.
   l.push_back(at(K::Image, "Image1", "TabSheet6", 128, 8, 129, 113));
   l.push_back(at(K::Label, "Label40", "TabSheet6", 8, 136, 368, 18).Text("Spectrum Analyzer and VU meter logger for Flash")
-                  .Transparent().Centred().Font(font(15, forms::clWindowText, forms::fsBold)));
-  l.push_back(at(K::Label, "Label41", "TabSheet6", 8, 162, 368, 16).Text("Quorvan on the net").Transparent().Centred()
-                  .HandCursor().Font(font(13, forms::clBlue, 0)).OnClick("Label41Click"));
+                  .FixedSize().Transparent().Centred().Font(font(15, forms::clWindowText, forms::fsBold)));
+  l.push_back(at(K::Label, "Label41", "TabSheet6", 8, 162, 368, 16).Text("Quorvan on the net").FixedSize().Transparent()
+                  .Centred().HandCursor().Font(font(13, forms::clBlue, 0)).OnClick("Label41Click"));
 
   // The button bar.
   l.push_back(at(K::Panel, "Panel1", "ConfigDialog", 0, 276, 392, 41));

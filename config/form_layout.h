@@ -27,6 +27,7 @@ struct ControlSpec {
   bool enabled = true;
   int columns = 1, maxLength = 0, modalResult = 0;
   bool cancel = false, flatTabs = false, wordWrap = false, transparent = false, centred = false, handCursor = false;
+  bool fixedSize = false;          // a label that keeps its size whatever its text
   std::optional<forms::TFont> font;
   std::string glyph;               // name of the speed button's picture
   std::string onClick, onChange, onEnter, onExit, onMouseUp, onShow;
@@ -45,6 +46,7 @@ struct ControlSpec {
   ControlSpec& Transparent() { return transparent = true, *this; }
   ControlSpec& Centred() { return centred = true, *this; }
   ControlSpec& HandCursor() { return handCursor = true, *this; }
+  ControlSpec& FixedSize() { return fixedSize = true, *this; }
   ControlSpec& Font(const forms::TFont& f) { return font = f, *this; }
   ControlSpec& Glyph(const std::string& g) { return glyph = g, *this; }
   ControlSpec& OnClick(const std::string& h) { return onClick = h, *this; }

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -191,7 +192,10 @@ class WinPeer : public Peer {
   void Sync(Aspect aspect) override {
     if (!hwnd_) return;
     switch (aspect) {
-      case Aspect::Text: syncText(); break;
+      case Aspect::Text:
+        syncText();
+        if (dynamic_cast<TLabel*>(&control_)) syncBounds();
+        break;
       case Aspect::Hint: syncHint(); break;
       case Aspect::Enabled:
         for (HWND w : windows()) EnableWindow(w, control_.Enabled());
@@ -201,6 +205,7 @@ class WinPeer : public Peer {
       case Aspect::Bounds: syncBounds(); break;
       case Aspect::Font:
         for (HWND w : windows()) SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control_.Font())), TRUE);
+        if (dynamic_cast<TLabel*>(&control_)) syncBounds();
         break;
       case Aspect::Color:
       case Aspect::Picture: RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); break;
@@ -216,14 +221,18 @@ class WinPeer : public Peer {
   }
 
   // A notification from the control's window (WM_COMMAND), item: a radio group's entry.
+  // The system moves the focus before it reports a click or a pick; when the model
+  // refused that move, the click or pick that follows tries no second time, so that the
+  // refusal shows once.
   void Command(int code, int item) {
     if (auto* edit = dynamic_cast<TEdit*>(&control_)) {
       if (code == EN_SETFOCUS) edit->UserFocus();
       if (code == EN_CHANGE && windowText() != edit->Text()) edit->UserType(windowText());
     } else if (auto* combo = dynamic_cast<TComboBox*>(&control_)) {
-      if (code == CBN_SETFOCUS) combo->UserFocus();
+      if (code == CBN_SETFOCUS) focusRefused_ = !combo->UserFocus();
       int selected = static_cast<int>(SendMessageA(hwnd_, CB_GETCURSEL, 0, 0));
-      if (code == CBN_SELCHANGE && selected != combo->ItemIndex()) combo->UserSelect(selected);
+      if (code == CBN_SELCHANGE && std::exchange(focusRefused_, false)) syncItemIndex();
+      else if (code == CBN_SELCHANGE && selected != combo->ItemIndex()) combo->UserSelect(selected);
       if (code == CBN_EDITCHANGE && windowText() != combo->Text()) combo->UserType(windowText());
     } else if (auto* group = dynamic_cast<TRadioGroup*>(&control_)) {
       if (code == BN_SETFOCUS) group->UserFocus();
@@ -231,8 +240,9 @@ class WinPeer : public Peer {
     } else if (auto* label = dynamic_cast<TLabel*>(&control_)) {
       if (code == STN_CLICKED) label->UserClick();
     } else if (auto* w = dynamic_cast<TWinControl*>(&control_)) {
-      if (code == BN_SETFOCUS) w->UserFocus();
-      if (code == BN_CLICKED) w->UserPressKey();
+      if (code == BN_SETFOCUS) focusRefused_ = !w->UserFocus();
+      if (code == BN_CLICKED && std::exchange(focusRefused_, false)) w->UserPressUnfocused();
+      else if (code == BN_CLICKED) w->UserPressKey();
     }
   }
 
@@ -371,11 +381,27 @@ class WinPeer : public Peer {
       sheet->SetBoundsSilently(r.left, r.top, r.right - r.left, r.bottom - r.top);
       return;
     }
+    fitLabel();
     POINT at;
     containerOf(&control_, &at);
     int height = dynamic_cast<TComboBox*>(&control_) ? b.Height + 240 : b.Height;
     MoveWindow(hwnd_, at.x, at.y, b.Width, height, TRUE);
     arrangeRadioItems(at);
+  }
+
+  // A label that sizes itself takes the extent of its text in its font, where it stands.
+  void fitLabel() {
+    auto* label = dynamic_cast<TLabel*>(&control_);
+    if (!label || !label->AutoSize) return;
+    RECT extent{0, 0, 0, 0};
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, fontFor(label->Font()));
+    DrawTextA(dc, label->Text().c_str(), static_cast<int>(label->Text().size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    const TRect& b = label->Bounds();
+    label->SetBoundsSilently(b.Left, b.Top, extent.right, extent.bottom);
   }
 
   void syncItems() {
@@ -431,6 +457,7 @@ class WinPeer : public Peer {
   HWND hwnd_ = nullptr;
   HWND tooltip_ = nullptr;
   std::vector<HWND> items_;
+  bool focusRefused_ = false;  // the last move of the focus to the control was refused
 };
 
 // A page that the show handler made active before the form was on screen is shown again

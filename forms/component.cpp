@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/platform.h"
+
 namespace forms {
 
+namespace {
+
+std::string lowered(std::string text) {
+  CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+}  // namespace
+
+// The platform lowers every capital of the ANSI code page into its small letter, which
+// that code page always holds, so the texts compare as the system's list controls do.
 bool SameText(const std::string& a, const std::string& b) {
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && lowered(a) == lowered(b);
 }
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {

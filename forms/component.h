@@ -33,7 +33,8 @@ class TComponent : public TObject {
   std::vector<TComponent*> components_;
 };
 
-// Whole texts compared with letter case ignored (ASCII letters), as the list searches do.
+// Whole texts compared with letter case ignored, the letters of the ANSI code page among
+// them, as the list searches and the lookup by name do.
 bool SameText(const std::string& a, const std::string& b);
 
 }  // namespace forms

@@ -86,6 +86,11 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 void TControl::SetVisible(bool visible) {
+  SetVisibleOnly(visible);
+  if (TForm* form = Form(); form && form != this && !visible) form->ControlHidden();
+}
+
+void TControl::SetVisibleOnly(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   Changed(Aspect::Visible);
@@ -122,10 +127,16 @@ void TControl::UserClick() {
 void TControl::UserPressKey() {
   if (!enabled_ || !Showing()) return;
   Dispatch(*this, [this] {
-    if (CanTakeFocus())
-      if (TForm* form = Form()) form->FocusControl(static_cast<TWinControl*>(this));
-    UserPress();
+    TForm* form = CanTakeFocus() ? Form() : nullptr;
+    if (form && !form->UserMoveFocus(static_cast<TWinControl*>(this)))
+      PressUnfocused();
+    else
+      UserPress();
   });
+}
+
+void TControl::UserPressUnfocused() {
+  if (enabled_ && Showing()) Dispatch(*this, [this] { PressUnfocused(); });
 }
 
 void TControl::UserMouseUp() {
@@ -139,8 +150,10 @@ bool TWinControl::CanFocusNow() const {
   return true;
 }
 
-void TWinControl::UserFocus() {
-  if (TForm* form = Form()) form->Dispatch([this, form] { form->FocusControl(this); });
+bool TWinControl::UserFocus() {
+  bool moved = true;
+  if (TForm* form = Form()) form->Dispatch([this, form, &moved] { moved = form->UserMoveFocus(this); });
+  return moved;
 }
 
 void Dispatch(TControl& control, const std::function<void()>& fn) {

@@ -116,7 +116,12 @@ class TControl : public TComponent {
   void UserClick();
   // A press that is no mouse click (the space bar, or the system's own notification of a
   // click): the focus moves first where the control takes it, then the control's click.
+  // When the control left keeps the focus (its exit handler raised), the press is lost,
+  // but for the cancel button: nothing keeps the user from cancelling.
   void UserPressKey();
+  // The system's notification of a click whose move of the focus UserFocus refused: only
+  // what a press does without the focus, once, with no second try to move it.
+  void UserPressUnfocused();
   void UserMouseUp();
 
   virtual bool CanTakeFocus() const { return false; }
@@ -129,8 +134,12 @@ class TControl : public TComponent {
   virtual void Click();
   // The part of a user's click that belongs to the kind of control.
   virtual void UserPress() { Click(); }
+  // What a press does when the focus could not move to the control: nothing.
+  virtual void PressUnfocused() {}
   void RaiseClick();
   void SetTextSilently(const std::string& text) { text_ = text; }
+  // The visibility alone: where the focus goes is the caller's concern.
+  void SetVisibleOnly(bool visible);
 
  private:
   TWinControl* parent_;
@@ -150,7 +159,9 @@ class TWinControl : public TControl {
   // Enabled, showing, and on an enabled parent.
   bool CanFocusNow() const;
   // The user (or the back end, when the system moved the focus) puts the focus here.
-  void UserFocus();
+  // False when the control that had it keeps it: its exit handler raised, and the error
+  // has been shown.
+  bool UserFocus();
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;

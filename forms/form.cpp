@@ -30,6 +30,22 @@ TWinControl* firstFocusable(TWinControl& parent) {
   return nullptr;
 }
 
+// Visible with every parent below the form: the form's own visibility does not count.
+bool shownInForm(const TControl& control) {
+  for (const TControl* c = &control; c->Parent(); c = c->Parent())
+    if (!c->Visible()) return false;
+  return true;
+}
+
+TWinControl* focusNear(const TControl& hidden) {
+  for (TWinControl* p = hidden.Parent(); p; p = p->Parent()) {
+    if (!shownInForm(*p)) continue;
+    if (TWinControl* inner = firstFocusable(*p)) return inner;
+    if (p->CanFocusNow()) return p;
+  }
+  return nullptr;
+}
+
 TBitBtn* cancelButton(TWinControl& parent) {
   for (TControl* c : parent.Controls()) {
     if (auto* b = dynamic_cast<TBitBtn*>(c); b && b->Cancel && b->Enabled() && b->Showing()) return b;
@@ -58,19 +74,25 @@ void TForm::showError(const std::string& message) {
   MessageBoxA(Handle(), ErrorText(message).c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
+bool TForm::runShowingErrors(const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    showError(e.what());
+  } catch (...) {
+    showError("Unexpected error");
+  }
+  return false;
+}
+
 void TForm::Dispatch(const std::function<void()>& fn) {
   if (dispatchDepth_ > 0) {
     fn();
     return;
   }
   ++dispatchDepth_;
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    showError(e.what());
-  } catch (...) {
-    showError("Unexpected error");
-  }
+  runShowingErrors(fn);
   --dispatchDepth_;
 }
 
@@ -81,6 +103,19 @@ void TForm::FocusControl(TWinControl* control) {
   active_ = control;
   Changed(Aspect::Focus);  // the system's focus follows the model's
   if (control && control->OnEnter) control->OnEnter(control);
+}
+
+bool TForm::UserMoveFocus(TWinControl* control) {
+  if (runShowingErrors([&] { FocusControl(control); })) return true;
+  Changed(Aspect::Focus);
+  return false;
+}
+
+void TForm::ControlHidden() {
+  if (!active_ || shownInForm(*active_)) return;
+  TWinControl* hidden = active_;
+  active_ = nullptr;
+  FocusControl(focusNear(*hidden));
 }
 
 void TForm::SelectFirst() { FocusControl(firstFocusable(*this)); }

@@ -31,6 +31,14 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return active_; }
   // Moves the focus: exit of the control that had it, then enter of the new one.
   void FocusControl(TWinControl* control);
+  // Moves the focus as the user does. An error raised on the way (the exit handler of the
+  // control left raised, and that control keeps the focus) is shown, the system's focus
+  // follows the model's again, and false comes back.
+  bool UserMoveFocus(TWinControl* control);
+  // A control that holds the focus and no longer shows within the form gives it up
+  // without its exit event, so that nothing typed there is checked or stored; the first
+  // control that takes the focus in the nearest part of the form still shown gets it.
+  void ControlHidden();
   // Where the focus goes when the form shows: the first control in creation order that takes it.
   void SelectFirst();
   // A control that goes takes the focus with it.
@@ -46,6 +54,7 @@ class TForm : public TWinControl {
 
  private:
   void showError(const std::string& message);
+  bool runShowingErrors(const std::function<void()>& fn);
   TWinControl* active_ = nullptr;
   int dispatchDepth_ = 0;
 };

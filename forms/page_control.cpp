@@ -42,12 +42,14 @@ void TTabSheet::DoShow() {
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && !page->TabVisible()) page = nullptr;
   if (page == active_) return;
-  if (active_) active_->SetVisible(false);
+  // The old page goes before the new one shows, so that no group frame of the new page
+  // keeps the old one's pixels; a focus left on the old page moves once the new one shows.
+  if (active_) active_->SetVisibleOnly(false);
   active_ = page;
   Changed(Aspect::Tabs);
-  if (!page) return;
-  page->SetVisible(true);
-  page->DoShow();
+  if (page) page->SetVisible(true);
+  if (TForm* form = Form()) form->ControlHidden();
+  if (page) page->DoShow();
 }
 
 std::vector<TTabSheet*> TPageControl::VisibleTabs() const {

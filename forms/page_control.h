@@ -42,6 +42,7 @@ class TTabSheet : public TWinControl {
   void DoShow();
 
  private:
+  friend class TPageControl;
   TPageControl* pageControl_;
   bool tabVisible_ = true;
 };

@@ -13,9 +13,13 @@ namespace forms {
 enum class TAlignment { Left, Center };
 enum class TCursor { Default, HandPoint };
 
+// A label sizes itself to its text in its font, as the system measures it, unless it
+// has a fixed size (AutoSize false); the headless back end measures nothing and keeps
+// the bounds as laid out.
 class TLabel : public TControl {
  public:
   using TControl::TControl;
+  bool AutoSize = true;
   TAlignment Alignment = TAlignment::Left;
   bool WordWrap = false;
   bool Transparent = false;
@@ -128,6 +132,10 @@ class TBitBtn : public TWinControl {
 
  protected:
   void Click() override;
+  // The cancel button is pressed also when the control left keeps the focus.
+  void PressUnfocused() override {
+    if (Cancel) Click();
+  }
 };
 
 class TSpeedButton : public TControl {

@@ -11,3 +11,4 @@
 #include "platform/headless/shell_api.h"
 #include "platform/headless/gdi_api.h"
 #include "platform/headless/code_page.h"
+#include "platform/headless/char_case.h"

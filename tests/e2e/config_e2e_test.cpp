@@ -314,4 +314,96 @@ TEST(ConfigUnderWine, KeysTypedWhileTheEditBeingLeftKeepsTheFocusReachNoEdit) {
   }
 }
 
+// What a switch hides goes unchecked: a factor or a rate typed into the edit that held
+// the focus is neither stored nor reported when the focus moves on, here and in the
+// native player alike.
+TEST(ConfigUnderWine, ASwitchDropsWhatTheEditWithTheFocusHeld) {
+  const std::string folder = e2e::MakePluginFolder("config_switch_focus");
+  const std::string settings =
+      "[General]\r\nAdvancedMode=1\r\n[Amplitude]\r\nApplyFactor=1\r\nFullScale=10\r\n"
+      "[VU meter]\r\nApplyFactor=1\r\n[FileOptions]\r\nTargetRate=40\r\n";
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  const std::string scenario = R"ui(ui select-page "Band processing"
+ui type edFactor 55
+ui click SpeedButton2
+ui click bbtnSwitchAdvanced
+ui select-page "VU meter"
+ui type edVUFactor xyz
+ui click SpeedButton4
+ui click bbtnSwitchAdvanced
+ui select-page "File options"
+ui type edFPS 5
+ui click SpeedButton5
+ui click bbtnSwitchAdvanced
+ui click bbtnOk
+config
+)ui";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"ui.type=edFactor:55", "ui.type=edVUFactor:xyz", "ui.type=edFPS:5",
+                                  "ui.click=bbtnOk:clicked", "ui.dialog=gone", "config=done"});
+  EXPECT_EQ(run.report.find("ui.box="), std::string::npos) << run.report;
+  auto ini = iniValues(e2e::ReadFile(folder + "/Kestrun.ini"));
+  EXPECT_EQ(ini["FileOptions/TargetRate"], "40");
+  EXPECT_EQ(ini["Amplitude/FullScale"], "10");
+  EXPECT_EQ(ini["VU meter/FullScale"], "10");
+
+  const fs::path native = fs::path(folder).parent_path() / "config_switch_focus_native";
+  fs::remove_all(native);
+  fs::create_directories(native);
+  std::ofstream((native / "Kestrun.ini").string(), std::ios::binary) << settings;
+  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
+  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
+            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+}
+
+// A band edit that holds no number keeps OK from closing, one box a click, and never
+// keeps Cancel from closing; Kestrun.ini stays as it was.
+TEST(ConfigUnderWine, ABandEditThatIsNoNumberShowsOneBoxAClickAndCancelCloses) {
+  const std::string folder = e2e::MakePluginFolder("config_band_cancel");
+  const std::string settings = "[General]\r\nAdvancedMode=1\r\n";
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  e2e::PlayerRun run = e2e::RunPlayer(folder, R"ui(ui type ed1L abc
+ui click bbtnOk
+ui click BitBtn2
+config
+)ui");
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  const std::string box = "ui.box=ok|Error|'abc' is not a valid floating point value.";
+  ExpectLinesInOrder(run.report, {"ui.type=ed1L:abc", box, "ui.click=bbtnOk:clicked", box,
+                                  "ui.click=BitBtn2:clicked", "ui.dialog=gone", "config=done"});
+  std::size_t boxes = 0;
+  for (std::size_t at = 0; (at = run.report.find("ui.box=", at)) != std::string::npos; ++at) ++boxes;
+  EXPECT_EQ(boxes, 2u) << run.report;
+  EXPECT_EQ(run.report.find("ui.auto-close="), std::string::npos) << run.report;
+  EXPECT_EQ(e2e::ReadFile(folder + "/Kestrun.ini"), settings);
+}
+
+// The layout list finds a preset name whatever the case of its accented letters
+// (Windows-1252), so the show lists "\xC9t\xE9" once for two records.
+TEST(ConfigUnderWine, TheLayoutListIgnoresTheCaseOfAccentedLetters) {
+  const std::string folder = e2e::MakePluginFolder("config_accents");
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << "[General]\r\nAdvancedMode=1\r\n";
+  std::string records;
+  for (const char* name : {"\xC9t\xE9", "\xE9T\xC9"}) {
+    std::string record(196, '\0');
+    record[1] = 3;
+    record.replace(2, 3, name);
+    record[32] = 4;  // four bands
+    records += record;
+  }
+  std::ofstream(folder + "/Kestrun.bands", std::ios::binary) << records;
+  const std::string scenario =
+      "ui choose cmBxBandLayout \"\xE9T\xC9\"\nui choose cmBxBandLayout \"\xC9t\xE9\"\nui esc\nconfig\n";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"ui.choose=cmBxBandLayout:none", "ui.choose=cmBxBandLayout:\xC9t\xE9",
+                                  "ui.dialog=gone"});
+  e2e::PlayerRun here = e2e::RunNativePlayer(folder, scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #define STB_IMAGE_STATIC
@@ -43,6 +45,7 @@ bool nightBlue(const unsigned char* p) { return p[2] > p[0] + 20 && p[0] < 60 &&
 bool ink(const unsigned char* p) { return p[0] < 90 && p[1] < 90 && p[2] < 90; }
 bool linkBlue(const unsigned char* p) { return p[2] > 120 && p[2] > p[0] + 60 && p[2] > p[1] + 60; }
 bool notWhite(const unsigned char* p) { return !white(p); }
+bool red(const unsigned char* p) { return p[0] > 150 && p[1] < 100 && p[2] < 100; }
 
 TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
   std::string folder = e2e::MakePluginFolder("dialog");
@@ -82,6 +85,24 @@ TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
   EXPECT_GT(about.count(0, about.height, white), about.width * about.height / 3) << "the page is white";
   EXPECT_GT(about.count(logoBottom + 12, logoBottom + 36, ink), 150) << "the title line";
   EXPECT_GT(about.count(logoBottom + 38, logoBottom + 60, linkBlue), 40) << "the link";
+}
+
+// Without a track the advanced "Band Span" page warns in bold red; the label sizes itself
+// to that text, so its red ink reaches beyond the 170 pixels laid out for it.
+TEST(DialogUnderWine, TheNoTrackWarningShowsItsWholeText) {
+  std::string folder = e2e::MakePluginFolder("dialog_no_track");
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << "[General]\r\nAdvancedMode=1\r\n";
+  std::string png = (fs::path(folder) / "band_span.png").string();
+  e2e::PlayerRun run = e2e::RunPlayer(folder, "ui screenshot \"" + e2e::WinePath(png) + "\"\nui esc\nconfig\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  Picture p = readPng(png);
+  ASSERT_GT(p.width, 0) << run.report;
+  int left = p.width, right = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (red(p.at(x, y))) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_GE(right, 0) << "no red text";
+  EXPECT_GT(right - left + 1, 170) << "from x " << left << " to " << right;
 }
 
 TEST(DialogUnderWine, TheCloseBoxClosesTheDialog) {

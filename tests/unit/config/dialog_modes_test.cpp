@@ -310,6 +310,57 @@ TEST_F(DialogModes, AConfirmedRateSurvivesASwitchAndBack) {
   EXPECT_EQ(d.edFPS->Text(), "45");
 }
 
+struct HiddenFocusCase {
+  TTabSheet* TConfigDialog::*page;
+  TEdit* TConfigDialog::*edit;
+  TSpeedButton* TConfigDialog::*toBasic;
+  const char* typed;
+  bool back;  // switched to basic mode and back before OK
+  int wantRate;
+  double wantFullScale;
+  const char* why;
+};
+
+// Whatever the user typed into the edit that holds the focus goes with its page: no check,
+// no store and no box come from it, and the focus moves to the page shown.
+TEST_F(DialogModes, ASwitchDropsWhatIsTypedIntoTheEditThatHoldsTheFocus) {
+  using D = TConfigDialog;
+  const HiddenFocusCase cases[] = {
+      {&D::tshtFile, &D::edFPS, &D::SpeedButton5, "5", false, 40, 100.0, "a rate, then basic OK"},
+      {&D::tshtFile, &D::edFPS, &D::SpeedButton5, "5", true, 40, 10.0, "a rate, to basic and back"},
+      {&D::tshtAmplitude, &D::edFactor, &D::SpeedButton2, "xyz", false, 40, 100.0, "no factor, then basic OK"},
+      {&D::tshtAmplitude, &D::edFactor, &D::SpeedButton2, "xyz", true, 40, 10.0, "no factor, to basic and back"},
+      {&D::tshtAmplitude, &D::edFactor, &D::SpeedButton2, "55", true, 40, 10.0, "a factor, to basic and back"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    headless::ClearMessageBoxes();
+    BasicMode = false;
+    WorkingSettings.TargetRate = 40;
+    WorkingSettings.FullScale = 10.0;
+    WorkingSettings.ApplyFactor = true;
+    TConfigDialog& d = open();
+    d.PageControl1->UserSelectTab(d.*c.page);
+    TEdit& edit = *(d.*c.edit);
+    edit.UserFocus();
+    ASSERT_EQ(d.ActiveControl(), &edit);
+    edit.UserType(c.typed);
+    (d.*c.toBasic)->UserClick();
+    ASSERT_TRUE(BasicMode);
+    EXPECT_EQ(d.ActiveControl(), d.edFPSBasic) << "the first control of the basic page";
+    EXPECT_EQ(d.edFPSBasic->Text(), "40");
+    if (c.back) {
+      d.bbtnSwitchAdvanced->UserClick();
+      EXPECT_EQ(d.ActiveControl(), d.cmBxNBands) << "the first control of the \"Band Span\" page";
+    }
+    d.bbtnOk->UserClick();
+    EXPECT_EQ(d.ModalResult, mrOk);
+    EXPECT_EQ(WorkingSettings.TargetRate, c.wantRate);
+    EXPECT_EQ(WorkingSettings.FullScale, c.wantFullScale);
+    EXPECT_TRUE(boxes().empty()) << boxes().front().text;
+  }
+}
+
 struct AcceleratorCase {
   bool basic;
   const char* typed;
@@ -360,6 +411,32 @@ TEST_F(DialogModes, ABandEditThatIsNoNumberKeepsTheDialogOpenOnThatEdit) {
   EXPECT_EQ(d.PageControl1->ActivePage(), d.tshtBands);
   EXPECT_EQ(d.pgCtrlBands->ActivePage(), d.TabSheet3);
   EXPECT_EQ(d.ActiveControl(), edit);
+}
+
+// The band check refuses to let the focus go; OK then stays open on the edit, one box
+// a click, while Cancel closes after its one box.
+TEST_F(DialogModes, ABandEditThatIsNoNumberNeverKeepsCancelFromClosing) {
+  const TBandTable before = WorkingSettings.BandTable;
+  TConfigDialog& d = open();
+  auto* edit = dynamic_cast<TEdit*>(d.FindComponent("ed1L"));
+  ASSERT_NE(edit, nullptr);
+  edit->UserFocus();
+  edit->UserType("abc");
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    d.bbtnOk->UserClick();
+    EXPECT_EQ(d.ModalResult, mrNone);
+    EXPECT_EQ(d.ActiveControl(), edit);
+    EXPECT_EQ(boxes().size(), static_cast<std::size_t>(click)) << "one box a click";
+  }
+  d.BitBtn2->UserClick();
+  EXPECT_EQ(d.ModalResult, mrCancel);
+  ASSERT_EQ(boxes().size(), 3u);
+  for (const auto& box : boxes()) {
+    EXPECT_EQ(box.text, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(box.caption, "Error");
+  }
+  EXPECT_EQ(std::memcmp(&WorkingSettings.BandTable, &before, sizeof before), 0);
 }
 
 TEST_F(DialogModes, AdvancedOkRebuildsAllTwentyRowsFromWhatTheEditsShow) {

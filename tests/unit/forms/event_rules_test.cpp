@@ -126,6 +126,26 @@ TEST(EventRules, ComboTextAndSelectionStayInStep) {
   EXPECT_EQ(f.combo->Items.IndexOf("mel SCALE"), 2) << "list searches ignore letter case";
 }
 
+TEST(EventRules, ListSearchesIgnoreTheCaseOfEveryLetterOfTheAnsiCodePage) {
+  struct SearchCase { const char* entry; const char* text; bool found; const char* why; };
+  const SearchCase cases[] = {
+      {"Mel Scale", "mel SCALE", true, "ASCII letters"},
+      {"\xC9t\xE9", "\xE9T\xC9", true, "accented letters, Windows-1252"},
+      {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", true, "the capitals above 0x7F outside the Latin-1 block"},
+      {"\xC0\xD6\xD8\xDE", "\xE0\xF6\xF8\xFE", true, "the ends of the accented rows"},
+      {"\xD7", "\xF7", false, "the multiplication and division signs are no letters"},
+      {"\xDF", "SS", false, "a sharp s has no capital of its own"},
+      {"\xB5", "M", false, "nor has a micro sign"},
+      {"Mel", "Mel Scale", false, "whole texts only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Fixture f;
+    f.combo->Items.Assign({"Log Scale", c.entry});
+    EXPECT_EQ(f.combo->Items.IndexOf(c.text), c.found ? 1 : -1);
+  }
+}
+
 TEST(EventRules, DropDownListCannotBeTypedInto) {
   Fixture f;
   f.combo->Style = TComboStyle::DropDownList;
@@ -170,6 +190,57 @@ TEST(PageControl, AFreedPageLeavesItsPageControl) {
   EXPECT_EQ(pages->PageCount(), 1);
   EXPECT_EQ(pages->Pages(0), second);
   EXPECT_EQ(pages->ActivePage(), nullptr);
+}
+
+// The focus on a control that goes out of sight moves on without the control's exit, so
+// that nothing the user can no longer see is checked, stored or reported later.
+TEST(PageControl, AFocusThatGoesOutOfSightMovesToWhatShowsWithoutItsExit) {
+  struct Pages {
+    TForm form{nullptr};
+    TPageControl* pages = new TPageControl(&form, &form);
+    TTabSheet* first = new TTabSheet(&form, pages);
+    TTabSheet* second = new TTabSheet(&form, pages);
+    TEdit* edit = new TEdit(&form, first);
+    TGroupBox* group = new TGroupBox(&form, second);
+    TEdit* grouped = new TEdit(&form, group);
+    TEdit* other = new TEdit(&form, second);
+    std::vector<std::string> log;
+    Pages() {
+      for (auto [w, n] : {std::pair<TWinControl*, const char*>{edit, "edit"}, {grouped, "grouped"}, {other, "other"}}) {
+        w->SetName(n);
+        w->OnEnter = [this, n = std::string(n)](TObject*) { log.push_back("enter " + n); };
+        w->OnExit = [this, n = std::string(n)](TObject*) { log.push_back("exit " + n); };
+      }
+      form.Show();
+    }
+  };
+  struct HideCase {
+    std::function<void(Pages&)> act;
+    std::vector<std::string> want;
+    const char* why;
+  };
+  const HideCase cases[] = {
+      {[](Pages& p) { p.pages->SetActivePage(p.second); }, {"enter grouped"}, "another page from code"},
+      {[](Pages& p) { p.pages->UserSelectTab(p.second); }, {"enter grouped"}, "another page picked by the user"},
+      {[](Pages& p) { p.first->SetTabVisible(false); }, {"enter grouped"}, "the page's tab hidden"},
+      {[](Pages& p) { p.pages->SetActivePage(p.second), p.group->SetVisible(false); },
+       {"enter grouped", "enter other"}, "a group hidden: the next control of its page"},
+      {[](Pages& p) { p.edit->SetVisible(false), p.pages->UserSelectTab(p.second); }, {},
+       "the control itself hidden, alone on its page: the page control, and no exit later"},
+      {[](Pages& p) { p.pages->SetActivePage(p.second), p.other->UserFocus(); },
+       {"enter grouped", "exit grouped", "enter other"}, "the control that took the focus leaves as usual"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Pages p;
+    p.edit->UserFocus();
+    ASSERT_EQ(p.form.ActiveControl(), p.edit);
+    p.log.clear();
+    c.act(p);
+    EXPECT_EQ(p.log, c.want);
+    ASSERT_NE(p.form.ActiveControl(), nullptr);
+    EXPECT_TRUE(p.form.ActiveControl()->Showing());
+  }
 }
 
 TEST(PageControl, ActivePageShowsItselfEachTimeItComesIntoView) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "forms/forms.h"
 #include "forms/headless.h"
 #include "platform/platform.h"
@@ -40,6 +42,44 @@ TEST(ModalLoop, TheWayTheUserLeavesGivesTheResult) {
     EXPECT_EQ(d.form.ShowModal(), c.want);
   }
   headless_ui::SetModalDriver(nullptr);
+}
+
+// An edit whose exit handler raises keeps the focus, and a click that needed it is lost;
+// Cancel still closes, and no click shows the error twice. The Win32 back end reports a
+// click on a button as a move of the focus, then the click itself.
+TEST(ModalLoop, AnEditThatKeepsTheFocusBlocksOkButNeverCancel) {
+  struct RefusedCase {
+    std::function<void(Dialog&)> user;
+    int want;
+    std::size_t boxes;
+    const char* why;
+  };
+  auto win32Click = [](TBitBtn* b) {
+    if (!b->UserFocus()) b->UserPressUnfocused();
+    else b->UserPressKey();
+  };
+  const RefusedCase cases[] = {
+      {[](Dialog& d) { d.ok->UserClick(); }, mrNone, 1, "OK stays open with the focus in the edit"},
+      {[](Dialog& d) { d.cancel->UserClick(); }, mrCancel, 1, "Cancel closes after the one box"},
+      {[&](Dialog& d) { win32Click(d.ok); }, mrNone, 1, "OK, as the Win32 back end reports a click"},
+      {[&](Dialog& d) { win32Click(d.cancel); }, mrCancel, 1, "Cancel, as the Win32 back end reports a click"},
+      {[](Dialog& d) { d.form.UserPressEsc(); }, mrCancel, 0, "Esc does not leave the edit"},
+      {[](Dialog& d) { d.form.UserCloseBox(); }, mrCancel, 0, "nor does the close box"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ::headless::ClearMessageBoxes();
+    Dialog d;
+    d.edit->OnExit = [](TObject*) { throw std::runtime_error("'abc' is not a valid floating point value"); };
+    d.form.Show();
+    ASSERT_EQ(d.form.ActiveControl(), d.edit);
+    c.user(d);
+    EXPECT_EQ(d.form.ModalResult, c.want);
+    EXPECT_EQ(::headless::MessageBoxes().size(), c.boxes);
+    if (c.want == mrNone) {
+      EXPECT_EQ(d.form.ActiveControl(), d.edit);
+    }
+  }
 }
 
 TEST(ModalLoop, ShowRaisesTheShowEventAndTheButtonsClickComesWithItsResult) {
