@@ -91,6 +91,20 @@ std::string withoutFolders(const std::string& ini) {
   return kept;
 }
 
+// The same scenario in the native player, on the headless dialog, in a folder of its own
+// that starts with the same settings text: the same actions and answers, the same settings.
+void expectNativePlayerAgrees(const fs::path& native, const std::string& scenario, const e2e::PlayerRun& wine,
+                              const std::string& folder, const std::string& settings = "") {
+  fs::remove_all(native);
+  fs::create_directories(native);
+  if (!settings.empty()) std::ofstream((native / "Kestrun.ini").string(), std::ios::binary) << settings;
+  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
+  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
+  EXPECT_EQ(uiLines(here.report), uiLines(wine.report));
+  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
+            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+}
+
 TEST(ConfigUnderWine, OkStoresTheUsersChoicesAndTheNextTrackFollowsThem) {
   const std::string folder = e2e::MakePluginFolder("config_ok");
   std::string scenario = kTrack;
@@ -196,13 +210,7 @@ quit
   // The same scenario in the native player, on the headless dialog: the same actions, the
   // same answers, the same settings and preset.
   const fs::path native = fs::path(folder).parent_path() / "config_ok_native";
-  fs::remove_all(native);
-  fs::create_directories(native);
-  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
-  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
-  EXPECT_EQ(uiLines(here.report), uiLines(r));
-  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
-            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+  expectNativePlayerAgrees(native, scenario, run, folder);
   EXPECT_EQ(e2e::ReadFile((native / "Kestrun.bands").string()), bands);
 }
 
@@ -281,14 +289,7 @@ quit
   EXPECT_NE(e2e::ReadFile(folder + "/Track B_include_L.txt").find("fps=20;"), std::string::npos);
 
   // The native player on the headless dialog: the same actions, answers and settings.
-  const fs::path native = fs::path(folder).parent_path() / "config_running_native";
-  fs::remove_all(native);
-  fs::create_directories(native);
-  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
-  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
-  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
-  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
-            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+  expectNativePlayerAgrees(fs::path(folder).parent_path() / "config_running_native", scenario, run, folder);
 }
 
 // A band edit that holds no number keeps the focus when the user clicks into another edit:
@@ -348,15 +349,8 @@ config
   EXPECT_EQ(ini["Amplitude/FullScale"], "10");
   EXPECT_EQ(ini["VU meter/FullScale"], "10");
 
-  const fs::path native = fs::path(folder).parent_path() / "config_switch_focus_native";
-  fs::remove_all(native);
-  fs::create_directories(native);
-  std::ofstream((native / "Kestrun.ini").string(), std::ios::binary) << settings;
-  e2e::PlayerRun here = e2e::RunNativePlayer(native.string(), scenario);
-  ASSERT_EQ(here.exitCode, 0) << here.report << here.errors;
-  EXPECT_EQ(uiLines(here.report), uiLines(run.report));
-  EXPECT_EQ(withoutFolders(e2e::ReadFile((native / "Kestrun.ini").string())),
-            withoutFolders(e2e::ReadFile(folder + "/Kestrun.ini")));
+  expectNativePlayerAgrees(fs::path(folder).parent_path() / "config_switch_focus_native", scenario, run, folder,
+                           settings);
 }
 
 // A band edit that holds no number keeps OK from closing, one box a click, and never
