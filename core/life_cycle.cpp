@@ -31,10 +31,12 @@ bool createRenderer() {
 
 void freeRenderer() { Plotter.reset(); }
 
-// A failed Init gives back what it had obtained, so that a later Init starts clean.
-int failInit(winampVisModule* module, const char* text, UINT style) {
+// A failed Init gives back what it had obtained, and the frame of an Init that no Quit
+// followed, so that no window outlives the plug-in and a later Init starts clean.
+int failInit(winampVisModule* module, HWND earlierFrame, const char* text, UINT style) {
   MessageBoxA(module->hwndParent, text, "Error", style);
   DestroyDisplayWindow(module);
+  if (earlierFrame && earlierFrame != EmbedState.me) DestroyWindow(earlierFrame);
   EmbedState.me = nullptr;
   UnregisterDisplayClass(module);
   freeRenderer();
@@ -46,13 +48,17 @@ int failInit(winampVisModule* module, const char* text, UINT style) {
 int init(winampVisModule* module) {
   ActiveModule = module;
   StopLogging(module);
+  // Only a running plug-in has a renderer, and then the frame is its own.
+  const HWND earlierFrame = Plotter ? EmbedState.me : nullptr;
   LoadSettings(module);
   // Only when memory is exhausted; there is nothing to show a box with then.
   if (!createRenderer()) return 1;
   switch (CreateDisplayWindow(module)) {
-    case TDisplayResult::NoEmbedFunction: return failInit(module, "This plugin requires Winamp 5.0+", MB_ICONERROR);
-    case TDisplayResult::ClassNotRegistered: return failInit(module, "Error registering window class", MB_OK);
-    case TDisplayResult::WindowNotCreated: return failInit(module, "Error creating window", MB_OK);
+    case TDisplayResult::NoEmbedFunction:
+      return failInit(module, earlierFrame, "This plugin requires Winamp 5.0+", MB_ICONERROR);
+    case TDisplayResult::ClassNotRegistered:
+      return failInit(module, earlierFrame, "Error registering window class", MB_OK);
+    case TDisplayResult::WindowNotCreated: return failInit(module, earlierFrame, "Error creating window", MB_OK);
     case TDisplayResult::Created: break;
   }
   if (IsPlaying(module->hwndParent)) startOrClear(module);

@@ -40,3 +40,22 @@ TEST(HostInterfaceUnderWine, APlayerThatNeverQuitsEndsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second Init without Quit fails, since the class of the first one's display is still
+// registered; it takes the first Init's frame down with its own. Windows keeps a class
+// registered while a window of it exists, so only then can the third Init register it again.
+TEST(HostInterfaceUnderWine, AFailedSecondInitLeavesNoWindowSoTheNextInitRuns) {
+  const char scenario[] = "watch-boxes\nentry file=a title=t\ninit\nplay\nrender 2\ninit\ninit\nrender 2\nquit\n";
+  e2e::PlayerRun run = e2e::RunPlayer(e2e::MakePluginFolder("init_again"), scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::size_t first = run.report.find("init=0\n"), second = run.report.find("init=1\n");
+  ASSERT_NE(second, std::string::npos) << run.report;
+  EXPECT_LT(first, second) << run.report;
+  EXPECT_NE(run.report.find("init=0\n", second), std::string::npos) << "the third Init runs\n" << run.report;
+  EXPECT_NE(run.report.find("box=Error|Error registering window class\n"), std::string::npos) << run.report;
+  EXPECT_NE(run.report.find("quit=done\n"), std::string::npos) << run.report;
+}
+
+}  // namespace

@@ -185,7 +185,8 @@ TEST(LifeCycle, EachInitFailureShowsItsBoxAndGivesBackWhatItHad) {
 }
 
 // The first Init's class is still registered, so the second fails; either way the log is
-// written with the two bands it began with, not the one band the file now names.
+// written with the two bands it began with, not the one band the file now names, and the
+// first Init's frame goes with the failed one's.
 TEST(LifeCycle, ASecondInitFinishesTheOpenLogBeforeItLoadsTheSettings) {
   struct Case { const char* secondInit; const char* why; };
   const Case cases[] = {
@@ -208,6 +209,7 @@ TEST(LifeCycle, ASecondInitFinishesTheOpenLogBeforeItLoadsTheSettings) {
     EXPECT_EQ(run.Rows("A_include_L.txt"), "spectrumLeft=[[4, 4], [9, 9]]");
     run.More("render 1\nquit\n");
     EXPECT_EQ(run.Rows("A_include_L.txt"), "spectrumLeft=[[4, 4], [9, 9]]") << "nothing reopens the log";
+    EXPECT_EQ(headless::ChildWindows(nullptr), std::vector<HWND>{run.Main()}) << "Quit leaves neither frame behind";
   }
 }
 
