@@ -11,11 +11,22 @@ constexpr std::uint64_t kRecordSize = sizeof(TBandPreset);
 // About 800 KB a read: a file of gigabytes takes thousands of reads, not millions.
 constexpr std::size_t kBlockRecords = 4096;
 
+// The platform opens no file marked read-only for writing; a process with every right
+// (Wine run by root) would, so the mark is asked first.
+HANDLE openForReadingAndWriting(const std::string& path, DWORD disposition) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  return CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 TPresetRecordFile::TPresetRecordFile(const std::string& path, DWORD disposition)
-    : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    : handle_(openForReadingAndWriting(path, disposition)) {
   if (handle_ == INVALID_HANDLE_VALUE) fail(GetLastError());
 }
 

@@ -117,9 +117,12 @@ FileText ReadWholeFile(const std::string& path, std::string* text) {
 // The new text goes to a file of its own first and replaces the old one only when every
 // byte of it is written: a full disk or a failed write leaves the old file as it was.
 // Where no such file can be made, the old one is rewritten in place; a read-only one is
-// neither replaced nor rewritten.
+// neither replaced nor rewritten. A read-only file in the temporary file's place is in the
+// way too, as the platform would refuse to write it: one that a process with every right
+// (Wine run by root) wrote would come back read-only in the old file's place.
 bool ReplaceWholeFile(const std::string& path, const std::string& temporaryPath, const std::string& text) {
   if (!usableName(path) || !usableName(temporaryPath) || readOnly(path)) return false;
+  if (readOnly(temporaryPath)) return rewriteInPlace(path, text);
   FileHandle temporary(
       CreateFileA(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!temporary.IsOpen()) return rewriteInPlace(path, text);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/e2e/wine_player.h"
 
@@ -57,27 +58,43 @@ TEST(SettingsUnderWine, AReadOnlySettingsFileIsNeitherReplacedNorRewritten) {
   }
 }
 
-// A folder of the temporary file's name: Kestrun.ini itself takes the text that a save with
-// a temporary file writes.
+// A folder of the temporary file's name, or a read-only file of that name (which Wine run by
+// root would truncate and move over Kestrun.ini, read-only): Kestrun.ini itself takes the
+// text that a save with a temporary file writes, and stays writable.
 TEST(SettingsUnderWine, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
   namespace fs = std::filesystem;
   const std::string text = "; by hand\r\n[FileOptions]\r\nTargetRate=80\r\nMine=kept\r\n[Mine]\r\n" +
                            std::string(3000, ';') + "\r\n";
-  std::string saved[2];
-  for (const bool temporaryBlocked : {false, true}) {
-    const std::string folder = e2e::MakePluginFolder(temporaryBlocked ? "settings_in_place" : "settings_replaced");
+  struct Case {
+    const char* folder;
+    std::function<void(const std::string& temporary)> arrange;
+  };
+  const Case cases[] = {
+      {"settings_replaced", [](const std::string&) {}},
+      {"settings_in_place", [](const std::string& temporary) { fs::create_directory(temporary); }},
+      {"settings_in_place_read_only",
+       [](const std::string& temporary) {
+         std::ofstream(temporary, std::ios::binary) << "stale";
+         fs::permissions(temporary, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       }},
+  };
+  std::string replaced;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string folder = e2e::MakePluginFolder(c.folder);
     std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << text;
-    if (temporaryBlocked) fs::create_directory(folder + "/Kestrun.in~");
+    c.arrange(folder + "/Kestrun.in~");
     e2e::PlayerRun run = e2e::RunPlayer(folder, "init\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    saved[temporaryBlocked] = e2e::ReadFile(folder + "/Kestrun.ini");
+    std::string saved = e2e::ReadFile(folder + "/Kestrun.ini");
     // The folders differ, and so do the paths that the file names.
     const std::string dir = e2e::WinePath(folder);
-    for (std::size_t at; (at = saved[temporaryBlocked].find(dir)) != std::string::npos;)
-      saved[temporaryBlocked].replace(at, dir.size(), "<dir>");
+    for (std::size_t at; (at = saved.find(dir)) != std::string::npos;) saved.replace(at, dir.size(), "<dir>");
+    EXPECT_TRUE(Holds(saved, "[FileOptions]\r\nTargetRate=80\r\nMine=kept\r\nOutPath=<dir>\\\r\n")) << saved;
+    if (replaced.empty()) replaced = saved;
+    EXPECT_EQ(saved, replaced);
+    EXPECT_NE(fs::status(folder + "/Kestrun.ini").permissions() & fs::perms::owner_write, fs::perms::none);
   }
-  EXPECT_TRUE(Holds(saved[1], "[FileOptions]\r\nTargetRate=80\r\nMine=kept\r\nOutPath=<dir>\\\r\n")) << saved[1];
-  EXPECT_EQ(saved[1], saved[0]);
 }
 
 // The frame is moved back just far enough for its border; the size that Quit saves is the

@@ -1,13 +1,14 @@
 // Windows test program: the preset file's records past 2 and 4 GiB through the real file
 // calls of the 32-bit build. It makes a sparse file of just over 4 GiB in the temporary
 // folder (only the records written hold data), writes records past both limits, reads the
-// last one back and appends after it, then deletes the file. Prints each failed check and
-// "N passed, M failed".
+// last one back and appends after it, then deletes the file; then a small file marked
+// read-only. Prints each failed check and "N passed, M failed".
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "config/dialog_error.h"
 #include "config/preset_record_file.h"
 
 namespace {
@@ -93,6 +94,33 @@ void run(const std::string& path) {
   check(sizeOf(path) == (kBeyondFourGiB + 1) * kRecord, "the file grew by one record");
 }
 
+// A file marked read-only can be neither read nor written, also for a process with every
+// right: the close reports that the file never opened, and the file keeps its bytes.
+void readOnlyFile(const std::string& path) {
+  const TBandPreset kept = named("Kept");
+  HANDLE made = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD done = 0;
+  const bool written = made != INVALID_HANDLE_VALUE && WriteFile(made, &kept, static_cast<DWORD>(kRecord), &done, nullptr) && done == kRecord;
+  if (made != INVALID_HANDLE_VALUE) CloseHandle(made);
+  check(written && SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY), "a read-only file can be made");
+  int closed = 0;
+  {
+    TPresetRecordFile file(path, OPEN_EXISTING);
+    TBandPreset record;
+    check(!file.Read(&record), "a read-only file gives no record");
+    file.SeekEnd();
+    file.Write(named("New"));
+    try {
+      file.Close();
+    } catch (const EInOutError& e) {
+      closed = e.ErrorCode;
+    }
+  }
+  check(closed == 103, "closing a read-only file reports error 103");
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  check(nameAt(path, 0) == "Kept" && sizeOf(path) == kRecord, "a read-only file is not written");
+}
+
 }  // namespace
 
 int main() {
@@ -109,6 +137,8 @@ int main() {
   } else {
     check(false, "a sparse file of 4 GiB can be made");
   }
+  DeleteFileA(path.c_str());
+  readOnlyFile(path);
   DeleteFileA(path.c_str());
   std::printf("%u passed, %u failed\n", passed, failed);
   return failed == 0 ? 0 : 1;

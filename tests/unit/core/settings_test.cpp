@@ -463,8 +463,13 @@ TEST_F(Settings, ASaveWithoutATemporaryFileRewritesTheFileInPlace) {
   const auto nameThatTakesNoFile = [](const std::string& folder) {
     fs::create_symlink("/proc/self/kestrun", folder + "/Kestrun.in~");
   };
+  const auto readOnlyFileInTheWay = [](const std::string& folder) {
+    std::ofstream(folder + "/Kestrun.in~") << "stale";
+    fs::permissions(folder + "/Kestrun.in~", fs::perms::owner_read | fs::perms::group_read);
+  };
   const Case cases[] = {
       {folderInTheWay, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\nMine=kept\r\n", "a folder in the way"},
+      {readOnlyFileInTheWay, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\n", "a read-only file in the way"},
       {nameThatTakesNoFile, "; mine\r\n[FileOptions]\r\nTargetRate=30\r\nMine=kept\r\n", "a name that takes no file"},
       {folderInTheWay, "", "no settings file yet"},
       {folderInTheWay, "[Mine]\r\n" + std::string(20000, ';'), "a longer old text: the new one is cut to its length"},
