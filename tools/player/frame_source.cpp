@@ -66,6 +66,7 @@ class PcmSource : public FrameSource {
     return true;
   }
   int Rate() const override { return sampleRate_; }
+  int Channels() const override { return static_cast<int>(samples_.size()); }
 
  private:
   std::vector<std::vector<std::int16_t>> samples_;
@@ -76,13 +77,15 @@ class PcmSource : public FrameSource {
 class RawSource : public FrameSource {
  public:
   explicit RawSource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
-    if (bytes_.size() >= kRawFrameBytes) rate_ = static_cast<int>(readLe32(bytes_.data() + 4));
+    if (bytes_.size() < kRawFrameBytes) return;
+    channels_ = static_cast<int>(readLe32(bytes_.data()));
+    rate_ = static_cast<int>(readLe32(bytes_.data() + 4));
   }
 
   bool Next(int, Frame* frame) override {
     if (offset_ + kRawFrameBytes > bytes_.size()) return false;
     const std::uint8_t* p = bytes_.data() + offset_;
-    frame->channels = static_cast<int>(readLe32(p));
+    frame->channels = channels_ = static_cast<int>(readLe32(p));
     frame->sampleRate = rate_ = static_cast<int>(readLe32(p + 4));
     std::copy(p + 8, p + 8 + 2 * kBins, &frame->spectrum[0][0]);
     std::copy(p + 8 + 2 * kBins, p + kRawFrameBytes, &frame->waveform[0][0]);
@@ -90,6 +93,7 @@ class RawSource : public FrameSource {
     return true;
   }
   int Rate() const override { return rate_; }
+  int Channels() const override { return channels_; }
 
  private:
   static std::uint32_t readLe32(const std::uint8_t* p) {
@@ -98,6 +102,7 @@ class RawSource : public FrameSource {
   std::vector<std::uint8_t> bytes_;
   std::size_t offset_ = 0;
   int rate_ = 0;
+  int channels_ = 0;
 };
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>* bytes, std::string* error) {

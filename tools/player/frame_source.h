@@ -24,9 +24,10 @@ class FrameSource {
   virtual ~FrameSource() = default;
   // Fills the next frame, delayMs after the one before; false when the track has ended.
   virtual bool Next(int delayMs, Frame* frame) = 0;
-  // The sample rate of the last frame filled; before the first, that of the first (0 when
-  // there is none).
+  // The sample rate and the channel count of the last frame filled; before the first, those
+  // of the first (0 when there is none).
   virtual int Rate() const = 0;
+  virtual int Channels() const = 0;
 };
 
 // A raw frame file is a sequence of frames, each: channels and sample rate as 32-bit

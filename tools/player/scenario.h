@@ -30,10 +30,11 @@ namespace player {
 struct Entry {
   std::optional<std::string> file;   // nullopt: the player answers nil
   std::optional<std::string> title;
-  // The track's sample rate (sRate of the module record): 44100 unless given for a synthesized
-  // track; a WAV's or raw file's own, which a given rate must repeat.
+  // The track's sample rate and channel count (sRate and nCh of the module record): 44100 and
+  // 2 unless given for a synthesized track; a WAV's or raw file's own, which a given value
+  // must repeat.
   std::optional<int> rate;
-  int channels = 2;                   // nCh of the module record
+  std::optional<int> channels;
   std::optional<int> info;            // the raw answer to IPC_GETINFO; default from the rate
   std::string source = "synth";       // synth, wav:PATH or raw:PATH
   double seconds = 1.0;               // length of a synthesized track

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "tools/player/screenshot.h"
@@ -12,6 +13,7 @@ namespace {
 const char kMainClass[] = "KestrunTestPlayer";
 const char kFrameClass[] = "KestrunTestFrame";
 constexpr int kSynthRate = 44100;
+constexpr int kSynthChannels = 2;
 TestPlayer* current = nullptr;  // for the embed function, which the plug-in calls without context
 
 // The skinned frame lays its child out inside its border, as the real player's frame does:
@@ -43,6 +45,15 @@ int defaultInfoAnswer(int rate) {
     case 48000: return 48;
     default: return rate;
   }
+}
+
+// A value given in the entry must repeat the one that its WAV or raw file carries.
+bool repeats(const std::optional<int>& given, int own, const std::string& what, long long entry,
+             const std::string& source, std::string* error) {
+  if (!given || *given == own) return true;
+  *error = "entry " + std::to_string(entry) + ": " + what + "=" + std::to_string(*given) + " contradicts the " +
+           std::to_string(own) + (what == "rate" ? " Hz" : own == 1 ? " channel" : " channels") + " of " + source;
+  return false;
 }
 
 bool allZero(const unsigned char* p, std::size_t n) {
@@ -195,33 +206,34 @@ bool TestPlayer::StartEntry(std::string* error) {
   if (!entry) return true;
   const std::string& s = entry->source;
   const bool synth = s == "synth";
-  if (synth) source_ = MakeSynthSource(entry->rate.value_or(kSynthRate), entry->channels, entry->seconds);
+  if (synth)
+    source_ = MakeSynthSource(entry->rate.value_or(kSynthRate), entry->channels.value_or(kSynthChannels), entry->seconds);
   else if (s.rfind("wav:", 0) == 0) source_ = MakeWavSource(s.substr(4), error);
   else if (s.rfind("raw:", 0) == 0) source_ = MakeRawSource(s.substr(4), error);
   else *error = "unknown source '" + s + "'";
   if (!source_) return false;
-  // A synthesized track's record carries its rate as given, also one that no samples can
-  // have (0, say), so that a test can hand the plug-in any rate.
+  // A synthesized track's record carries its rate and channels as given, also those that no
+  // samples can have (0, say), so that a test can hand the plug-in any.
   rate_ = synth ? entry->rate.value_or(kSynthRate) : source_->Rate();
-  if (entry->rate && *entry->rate != rate_) {
-    *error = "entry " + std::to_string(position_ + 1) + ": rate=" + std::to_string(*entry->rate) +
-             " contradicts the " + std::to_string(rate_) + " Hz of " + s;
-    source_.reset();
-    return false;
-  }
-  return true;
+  channels_ = synth ? entry->channels.value_or(kSynthChannels) : source_->Channels();
+  if (repeats(entry->rate, rate_, "rate", position_ + 1, s, error) &&
+      repeats(entry->channels, channels_, "channels", position_ + 1, s, error))
+    return true;
+  source_.reset();
+  return false;
 }
 
-// The current entry's next frame; silence once it has ended. Returns whether the entry
-// still had a frame.
+// The current entry's next frame; once it has ended, silence with the rate and channels of
+// its last frame. Returns whether the entry still had a frame.
 bool TestPlayer::NextFrame(Frame* frame) {
   const Entry* entry = EntryAt(position_);
   const bool had = source_ && source_->Next(module_->delayMs, frame);
   if (entry && (!had || entry->source == "synth")) {
-    frame->channels = entry->channels;
+    frame->channels = channels_;
     frame->sampleRate = rate_;
   }
   rate_ = frame->sampleRate;
+  channels_ = frame->channels;
   return had;
 }
 

@@ -64,6 +64,7 @@ class TestPlayer {
   bool embedAvailable_ = true;
   std::unique_ptr<FrameSource> source_;
   int rate_ = 0;  // the sample rate of the current entry's frame at hand, as IPC_GETINFO answers it
+  int channels_ = 0;  // and its channel count
   std::map<LPARAM, long long> asked_;
   long long frames_ = 0;
   HWND visWindow_ = nullptr;

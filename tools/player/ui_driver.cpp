@@ -30,6 +30,8 @@ void UiDriver::Report(const UiAction& action, const std::string& result) {
   *report_ << "ui." << action.action << "=" << (action.control.empty() ? "" : action.control + ":") << result << "\n";
 }
 
+void UiDriver::ReportAutoClose() { *report_ << "ui.auto-close=1\n"; }
+
 void UiDriver::QueueAnswer(const UiAction& action) {
   for (const Answer& a : kAnswers)
     if (action.text == a.name) answers_.push_back(a.id);

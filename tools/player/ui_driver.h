@@ -53,6 +53,8 @@ class UiDriver {
  private:
   void Run(const UiAction& action);
   void Report(const UiAction& action, const std::string& result);
+  // A dialog still open with nothing left to do is closed with its close box.
+  void ReportAutoClose();
   void QueueAnswer(const UiAction& action);
   // The answer for a box that offers the buttons for which offers() holds, reported
   // with its caption and text.

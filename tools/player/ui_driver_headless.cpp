@@ -136,6 +136,10 @@ void UiDriver::Arm(std::ostream& report) {
   headless_ui::SetModalDriver([this](TForm& form) {
     shownForm = &form;
     while (next_ < actions_.size() && form.ModalResult == mrNone) Run(actions_[next_++]);
+    if (form.ModalResult == mrNone) {
+      ReportAutoClose();
+      form.UserCloseBox();
+    }
     shownForm = nullptr;
   });
 }

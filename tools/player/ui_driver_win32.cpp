@@ -259,7 +259,7 @@ void UiDriver::Tick() {
     running_ = false;
   } else if (idleTicks_ < kGiveUpTicks && (actions_.empty() || ++idleTicks_ == kGiveUpTicks)) {
     idleTicks_ = kGiveUpTicks;
-    *report_ << "ui.auto-close=1\n";
+    ReportAutoClose();
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
 }

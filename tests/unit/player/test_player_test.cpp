@@ -117,7 +117,9 @@ entry file="C:\c.mp3" title="C" rate=11025
 }
 
 // The player answers the sample rate of what it plays: a WAV's or raw file's own, the one
-// that the module record carries too, so that the dialog sees the rate of the log.
+// that the module record carries too, so that the dialog sees the rate of the log. Render
+// sees the source's own channel count as well, past the track's end too, so that a log
+// opened there keeps the track's layout.
 TEST(TestPlayer, TheSampleRateAnsweredIsTheSourcesOwn) {
   const std::string folder = std::filesystem::path(pluginPath()).parent_path().string();
   writeFile(folder + "/a.wav", EncodeWav(1, 22050, std::vector<std::int16_t>(2205, 100)));
@@ -125,21 +127,28 @@ TEST(TestPlayer, TheSampleRateAnsweredIsTheSourcesOwn) {
   frame.channels = 2;
   frame.sampleRate = 11025;
   writeFile(folder + "/a.raw", EncodeRawFrame(frame));
-  struct Case { std::string entry; int want; const char* why; };
+  frame.channels = 1;
+  frame.sampleRate = 8000;
+  writeFile(folder + "/mono.raw", EncodeRawFrame(frame));
+  struct Case { std::string entry; int want, channels; const char* why; };
   const Case cases[] = {
-      {"source=wav:" + folder + "/a.wav", 22050, "a WAV's own rate"},
-      {"rate=22050 source=wav:" + folder + "/a.wav", 22050, "a rate that repeats the WAV's"},
-      {"source=raw:" + folder + "/a.raw", 11025, "the raw frame's rate"},
-      {"rate=32000", 32000, "a synthesized track's rate as given"},
+      {"source=wav:" + folder + "/a.wav", 22050, 1, "a WAV's own rate"},
+      {"rate=22050 source=wav:" + folder + "/a.wav", 22050, 1, "a rate that repeats the WAV's"},
+      {"channels=1 source=wav:" + folder + "/a.wav", 22050, 1, "a channel count that repeats the WAV's"},
+      {"source=raw:" + folder + "/a.raw", 11025, 2, "the raw frame's rate"},
+      {"source=raw:" + folder + "/mono.raw", 8000, 1, "the raw frame's channel count"},
+      {"rate=32000", 32000, 2, "a synthesized track's rate as given"},
+      {"channels=3 seconds=0.05", 44100, 3, "a synthesized track's channel count as given"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     PlayerRun before("entry file=a title=a " + c.entry + "\n");
     ASSERT_TRUE(before.Play());
     EXPECT_EQ(GetSampleRate(before.main()), c.want) << "before the first frame";
-    PlayerRun run("entry file=a title=a " + c.entry + "\nplay\nrender 3\n");
+    PlayerRun run("entry file=a title=a " + c.entry + "\nplay\nrender 6\n");
     ASSERT_TRUE(run.Play());
     EXPECT_EQ(run.testPlayer.Module()->sRate, c.want);
+    EXPECT_EQ(run.testPlayer.Module()->nCh, c.channels);
     EXPECT_EQ(GetSampleRate(run.main()), c.want) << "after the track's end too";
   }
 }
@@ -147,11 +156,22 @@ TEST(TestPlayer, TheSampleRateAnsweredIsTheSourcesOwn) {
 TEST(TestPlayer, ARateThatContradictsTheSourceIsRefused) {
   const std::string folder = std::filesystem::path(pluginPath()).parent_path().string();
   writeFile(folder + "/b.wav", EncodeWav(2, 22050, std::vector<std::int16_t>(100, 0)));
-  PlayerRun run("entry file=a title=a rate=44100 source=wav:" + folder + "/b.wav\ninit\n");
-  std::string error;
-  EXPECT_FALSE(run.testPlayer.Run(run.scenario, &error));
-  EXPECT_EQ(error, "entry 1: rate=44100 contradicts the 22050 Hz of wav:" + folder + "/b.wav");
-  EXPECT_EQ(run.report.str().find("init="), std::string::npos) << "no step runs";
+  writeFile(folder + "/c.wav", EncodeWav(1, 22050, std::vector<std::int16_t>(100, 0)));
+  struct Case { std::string entry, error; const char* why; };
+  const Case cases[] = {
+      {"rate=44100 source=wav:" + folder + "/b.wav", "rate=44100 contradicts the 22050 Hz of wav:" + folder + "/b.wav",
+       "a rate"},
+      {"channels=2 source=wav:" + folder + "/c.wav", "channels=2 contradicts the 1 channel of wav:" + folder + "/c.wav",
+       "a channel count, by the same rule"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    PlayerRun run("entry file=a title=a " + c.entry + "\ninit\n");
+    std::string error;
+    EXPECT_FALSE(run.testPlayer.Run(run.scenario, &error));
+    EXPECT_EQ(error, "entry 1: " + c.error);
+    EXPECT_EQ(run.report.str().find("init="), std::string::npos) << "no step runs";
+  }
 }
 
 TEST(TestPlayer, PausedAndOddPlayingAnswersAreNotPlaying) {

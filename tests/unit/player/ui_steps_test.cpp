@@ -133,6 +133,15 @@ TEST(UiSteps, NativePlayerTypesNothingWhereTheEditBeingLeftKeepsTheFocus) {
                       "ui.type=ed2L:refused", "ui.focus=ed1L:ed1L", "ui.dialog=gone"});
 }
 
+// A dialog left open once the actions are done is closed with its close box, and the
+// report says so, as under Wine.
+TEST(UiSteps, NativePlayerClosesADialogLeftOpenAndSaysSo) {
+  ExpectLinesInOrder(runNative("config\nui click bbtnSwitchAdvanced\nui type ed1L abc\nui click bbtnOk\nconfig\n"),
+                     {"ui.auto-close=1", "ui.dialog=gone", "config=done", "ui.type=ed1L:abc",
+                      "ui.box=ok|Error|'abc' is not a valid floating point value.", "ui.click=bbtnOk:clicked",
+                      "ui.auto-close=1", "ui.dialog=gone", "config=done"});
+}
+
 // The refusal offers OK only; the actions wait for a dialog that does not come.
 TEST(UiSteps, AMessageBoxWithoutAQueuedAnswerTakesItsOwnSafeOne) {
   ExpectLinesInOrder(runNative("entry file=a.mp3 title=A\ninit\nplay\nrender 1\nui answer yes\nconfig\nquit\n"),
