@@ -62,6 +62,7 @@ std::vector<TTabSheet*> TPageControl::VisibleTabs() const {
 void TPageControl::UserSelectTab(TTabSheet* page) {
   if (!page || page->PageControl() != this || !page->TabVisible() || page == active_) return;
   Dispatch(*this, [&] {
+    if (TForm* form = Form(); form && !form->UserMoveFocus(this)) return;
     SetActivePage(page);
     if (OnChange) OnChange(this);
   });

@@ -18,7 +18,9 @@ class TPageControl : public TWinControl {
   void SetActivePage(TTabSheet* page);
   // The pages whose tabs show, in index order, as the tab row shows them.
   std::vector<TTabSheet*> VisibleTabs() const;
-  // The user picks a tab: the page becomes active, then the change event.
+  // The user clicks a tab: the click takes the focus to the tabs, so the control left runs
+  // its exit while it still shows; then the page becomes active, then the change event.
+  // When the control left keeps the focus (its exit handler raised), the page stays.
   void UserSelectTab(TTabSheet* page);
   TNotifyEvent OnChange;
 

@@ -315,14 +315,17 @@ TEST(ConfigUnderWine, KeysTypedWhileTheEditBeingLeftKeepsTheFocusReachNoEdit) {
   }
 }
 
+// Advanced mode with both factors in use, a factor of 10 and a rate of 40.
+const char kFocusSettings[] =
+    "[General]\r\nAdvancedMode=1\r\n[Amplitude]\r\nApplyFactor=1\r\nFullScale=10\r\n"
+    "[VU meter]\r\nApplyFactor=1\r\n[FileOptions]\r\nTargetRate=40\r\n";
+
 // What a switch hides goes unchecked: a factor or a rate typed into the edit that held
 // the focus is neither stored nor reported when the focus moves on, here and in the
 // native player alike.
 TEST(ConfigUnderWine, ASwitchDropsWhatTheEditWithTheFocusHeld) {
   const std::string folder = e2e::MakePluginFolder("config_switch_focus");
-  const std::string settings =
-      "[General]\r\nAdvancedMode=1\r\n[Amplitude]\r\nApplyFactor=1\r\nFullScale=10\r\n"
-      "[VU meter]\r\nApplyFactor=1\r\n[FileOptions]\r\nTargetRate=40\r\n";
+  const std::string settings = kFocusSettings;
   std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
   const std::string scenario = R"ui(ui select-page "Band processing"
 ui type edFactor 55
@@ -350,6 +353,44 @@ config
   EXPECT_EQ(ini["VU meter/FullScale"], "10");
 
   expectNativePlayerAgrees(fs::path(folder).parent_path() / "config_switch_focus_native", scenario, run, folder,
+                           settings);
+}
+
+// A click on a tab takes the focus first, so the edit left is checked while it shows: a
+// refused factor's box comes at that click and none later, a rate typed before it is
+// stored, and a band edit that holds no number keeps its page until it is mended.
+TEST(ConfigUnderWine, ATabClickChecksTheEditLeftWhileItShows) {
+  const std::string folder = e2e::MakePluginFolder("config_tab_focus");
+  const std::string settings = kFocusSettings;
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  const std::string scenario = R"ui(ui select-page "Band processing"
+ui type edFactor xyz
+ui select-page "File options"
+ui type edFPS 5
+ui select-page "Band Span"
+ui type ed1H abc
+ui select-page pgCtrlBands "High bands"
+ui type ed1H 3000
+ui select-page pgCtrlBands "High bands"
+ui click bbtnOk
+config
+)ui";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  ExpectLinesInOrder(run.report, {"ui.type=edFactor:xyz", "ui.box=ok|Oops!|\"xyz\" is not a valid factor.",
+                                  "ui.select-page=File options", "ui.type=edFPS:5", "ui.type=ed1H:abc",
+                                  "ui.box=ok|Error|'abc' is not a valid floating point value.",
+                                  "ui.select-page=pgCtrlBands:High bands", "ui.type=ed1H:3000",
+                                  "ui.click=bbtnOk:clicked", "ui.dialog=gone", "config=done"});
+  std::size_t boxes = 0;
+  for (std::size_t at = 0; (at = run.report.find("ui.box=", at)) != std::string::npos; ++at) ++boxes;
+  EXPECT_EQ(boxes, 2u) << run.report;
+  auto ini = iniValues(e2e::ReadFile(folder + "/Kestrun.ini"));
+  EXPECT_EQ(ini["FileOptions/TargetRate"], "5");
+  EXPECT_EQ(ini["Amplitude/FullScale"], "10");
+  EXPECT_EQ(ini["Bands/band1H"], "0.136054426431656") << "3000 Hz of 22050";
+
+  expectNativePlayerAgrees(fs::path(folder).parent_path() / "config_tab_focus_native", scenario, run, folder,
                            settings);
 }
 

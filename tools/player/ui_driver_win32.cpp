@@ -23,7 +23,19 @@ constexpr int kGiveUpTicks = 20;
 UiDriver* armed = nullptr;
 UINT_PTR timer = 0;
 
-HWND dialog() { return FindWindowA(nullptr, kDialogCaption); }
+BOOL CALLBACK findDialog(HWND w, LPARAM p) {
+  if (TextOf(w) != kDialogCaption) return TRUE;
+  *reinterpret_cast<HWND*>(p) = w;
+  return FALSE;
+}
+
+// Among the player's own windows: another player under the same Wine server may show its
+// dialog at the same time.
+HWND dialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), findDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
 
 bool sameText(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;

@@ -361,6 +361,68 @@ TEST_F(DialogModes, ASwitchDropsWhatIsTypedIntoTheEditThatHoldsTheFocus) {
   }
 }
 
+struct TabClickCase {
+  TPageControl* TConfigDialog::*pages;
+  TTabSheet* TConfigDialog::*from;
+  TTabSheet* TConfigDialog::*to;
+  const char* edit;
+  const char* typed;
+  const char* box;  // the one box of the click, "" for none
+  bool pageChanges;
+  const char* shownAfter;  // what the edit shows after the click
+  int wantRate;
+  double wantFullScale;
+  const char* why;
+};
+
+// A click on a tab takes the focus to the tabs before the page goes, so the edit left is
+// checked while it still shows: a rate or a factor typed there is stored or refused at
+// that click, and a band edit that holds no number keeps its page, so that it can be mended.
+TEST_F(DialogModes, ATabClickChecksTheEditLeftWhileItShows) {
+  using D = TConfigDialog;
+  const char* noNumber = "'abc' is not a valid floating point value.";
+  const TabClickCase cases[] = {
+      {&D::PageControl1, &D::tshtFile, &D::tshtBands, "edFPS", "5", "", true, "5", 5, 10.0, "a rate is stored"},
+      {&D::PageControl1, &D::tshtAmplitude, &D::tshtFile, "edFactor", "xyz", "\"xyz\" is not a valid factor.", true,
+       "10.000", 40, 10.0, "a factor is refused while it shows"},
+      {&D::PageControl1, &D::tshtAmplitude, &D::TabSheet4, "edFactor", "55", "", true, "55", 40, 55.0,
+       "a factor is stored"},
+      {&D::pgCtrlBands, &D::TabSheet2, &D::TabSheet3, "ed1H", "abc", noNumber, false, "abc", 40, 10.0,
+       "a band edit that is no number keeps the focus and its page"},
+      {&D::PageControl1, &D::tshtBands, &D::tshtFile, "ed1H", "abc", noNumber, false, "abc", 40, 10.0,
+       "and the page of the band page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    headless::ClearMessageBoxes();
+    WorkingSettings.TargetRate = 40;
+    WorkingSettings.FullScale = 10.0;
+    WorkingSettings.ApplyFactor = true;
+    TConfigDialog& d = open();
+    TPageControl& pages = *(d.*c.pages);
+    pages.SetActivePage(d.*c.from);
+    auto* edit = dynamic_cast<TEdit*>(d.FindComponent(c.edit));
+    ASSERT_NE(edit, nullptr);
+    edit->UserFocus();
+    edit->UserType(c.typed);
+    pages.UserSelectTab(d.*c.to);
+    ASSERT_EQ(boxes().size(), *c.box ? 1u : 0u);
+    if (*c.box) {
+      EXPECT_EQ(boxes()[0].text, c.box);
+    }
+    EXPECT_EQ(pages.ActivePage(), c.pageChanges ? d.*c.to : d.*c.from);
+    EXPECT_EQ(d.ActiveControl() == edit, !c.pageChanges);
+    EXPECT_EQ(edit->Text(), c.shownAfter);
+    if (!c.pageChanges) continue;
+    d.bbtnOk->UserClick();
+    EXPECT_EQ(d.ModalResult, mrOk);
+    EXPECT_EQ(boxes().size(), *c.box ? 1u : 0u) << "no later box";
+    EXPECT_EQ(WorkingSettings.TargetRate, c.wantRate);
+    EXPECT_EQ(WorkingSettings.FullScale, c.wantFullScale);
+  }
+}
+
+
 struct AcceleratorCase {
   bool basic;
   const char* typed;

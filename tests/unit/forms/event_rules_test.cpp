@@ -221,7 +221,8 @@ TEST(PageControl, AFocusThatGoesOutOfSightMovesToWhatShowsWithoutItsExit) {
   };
   const HideCase cases[] = {
       {[](Pages& p) { p.pages->SetActivePage(p.second); }, {"enter grouped"}, "another page from code"},
-      {[](Pages& p) { p.pages->UserSelectTab(p.second); }, {"enter grouped"}, "another page picked by the user"},
+      {[](Pages& p) { p.pages->UserSelectTab(p.second); }, {"exit edit"},
+       "another page picked by the user: the click takes the focus to the tabs while the edit shows"},
       {[](Pages& p) { p.first->SetTabVisible(false); }, {"enter grouped"}, "the page's tab hidden"},
       {[](Pages& p) { p.pages->SetActivePage(p.second), p.group->SetVisible(false); },
        {"enter grouped", "enter other"}, "a group hidden: the next control of its page"},
