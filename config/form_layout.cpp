@@ -59,12 +59,13 @@ void outputLines(std::vector<ControlSpec>& l, const char* page, OutputNames n, i
   l.push_back(at(K::Edit, n.rate, page, rateX, 4, 38, 21).Text("30").OnExit("edFPSExit"));
 }
 
-// Wide enough for the widest edge the dialog writes, five integer digits and three decimals.
-constexpr int kBandEditWidth = 64;
+// Wide enough for the widest edge the dialog writes at a 384 000 Hz track, six integer
+// digits and three decimals ("384000.000"); two blocks of them fill the inner page.
+constexpr int kBandEditWidth = 68;
 
 void bandEdits(std::vector<ControlSpec>& l, const char* page, int firstBand) {
   for (int block = 0; block < 2; ++block) {
-    const int x = 4 + block * 184, lowX = x + 42, highX = lowX + kBandEditWidth + 2;
+    const int x = block * 184, lowX = x + 42, highX = lowX + kBandEditWidth + 2;
     std::string k = std::to_string(firstBand / 5 + block);
     l.push_back(at(K::Label, ("lblLowFreq" + k).c_str(), page, lowX, 2, kBandEditWidth, 13).Text("Low freq"));
     l.push_back(at(K::Label, ("lblHiFreq" + k).c_str(), page, highX, 2, kBandEditWidth, 13).Text("Hi freq"));

@@ -118,6 +118,7 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 LRESULT CALLBACK speedButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK imageProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK buttonSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK comboSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 void registerClasses(bool on) {
   HINSTANCE instance = moduleInstance();
@@ -158,6 +159,7 @@ class WinPeer : public Peer {
   HWND Handle() const override { return hwnd_; }
   TControl& Control() const { return control_; }
   static inline WNDPROC buttonProc = nullptr;  // the system's, under the check boxes' subclass
+  static inline WNDPROC comboProc = nullptr;   // the system's, under the combo boxes' subclass
 
   void Create(HWND owner, HWND tooltip) {
     tooltip_ = tooltip;
@@ -176,6 +178,9 @@ class WinPeer : public Peer {
     if (dynamic_cast<TCheckBox*>(&control_))
       buttonProc = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonSubclassProc)));
+    if (dynamic_cast<TComboBox*>(&control_))
+      comboProc = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(comboSubclassProc)));
     if (auto* group = dynamic_cast<TRadioGroup*>(&control_)) createRadioItems(*group, parent, at);
     // Frames under the controls they hold, pages over their tab control.
     bool inGroup = control_.Parent() && !isContainer(control_.Parent());
@@ -244,6 +249,15 @@ class WinPeer : public Peer {
       if (code == BN_CLICKED && std::exchange(focusRefused_, false)) w->UserPressUnfocused();
       else if (code == BN_CLICKED) w->UserPressKey();
     }
+  }
+
+  // The system's combo box marks itself focused only after its focus notification, so the
+  // move back of a refused focus, made inside that notification, went unnoticed: it is
+  // told of it once the message that took the focus in has been handled.
+  void ComboHandled(UINT msg, WPARAM wParam) {
+    if (!focusRefused_ || (msg != WM_SETFOCUS && (msg != WM_COMMAND || HIWORD(wParam) != EN_SETFOCUS))) return;
+    HWND now = GetFocus();
+    if (now != hwnd_ && !IsChild(hwnd_, now)) SendMessageA(hwnd_, WM_KILLFOCUS, reinterpret_cast<WPARAM>(now), 0);
   }
 
   void Notify(const NMHDR& n) {
@@ -597,6 +611,13 @@ LRESULT CALLBACK buttonSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
   WinPeer* self = peerOf(hwnd);
   LRESULT result = CallWindowProcA(WinPeer::buttonProc, hwnd, msg, wParam, lParam);
   if (self && msg == WM_LBUTTONUP && peerOf(hwnd) == self) self->Control().UserMouseUp();
+  return result;
+}
+
+LRESULT CALLBACK comboSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WinPeer* self = peerOf(hwnd);
+  LRESULT result = CallWindowProcA(WinPeer::comboProc, hwnd, msg, wParam, lParam);
+  if (self && peerOf(hwnd) == self) self->ComboHandled(msg, wParam);
   return result;
 }
 

@@ -416,6 +416,33 @@ config
   EXPECT_EQ(e2e::ReadFile(folder + "/Kestrun.ini"), settings);
 }
 
+// A combo box that the band edit being left refuses the focus gets none: each move into
+// it shows the box again, the focus stays in the edit, and a pick in it changes nothing,
+// in a list and in an editable combo alike, as in the native player.
+TEST(ConfigUnderWine, EachMoveIntoAComboThatTheEditLeftRefusesShowsTheBox) {
+  const std::string folder = e2e::MakePluginFolder("config_refused_combo");
+  const std::string settings = "[General]\r\nAdvancedMode=1\r\n";
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << settings;
+  const std::string scenario =
+      "ui type ed1L abc\nui focus cmBxNBands\nui focus cmBxNBands\nui choose cmBxNBands 5\nui focus cmBxBandLayout\n"
+      "ui focus cmBxBandLayout\nui choose cmBxBandLayout \"Linear Scale\"\nui type ed1L 20\nui focus cmBxNBands\n"
+      "ui click bbtnOk\nconfig\n";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, scenario);
+  ASSERT_EQ(run.exitCode, 0) << run.report << run.errors;
+  const std::string box = "ui.box=ok|Error|'abc' is not a valid floating point value.";
+  ExpectLinesInOrder(run.report, {"ui.type=ed1L:abc", box, "ui.focus=cmBxNBands:ed1L", box,
+                                  "ui.focus=cmBxNBands:ed1L", box, "ui.choose=cmBxNBands:20", box,
+                                  "ui.focus=cmBxBandLayout:ed1L", box, "ui.focus=cmBxBandLayout:ed1L", box,
+                                  "ui.choose=cmBxBandLayout:User defined", "ui.type=ed1L:20",
+                                  "ui.focus=cmBxNBands:cmBxNBands", "ui.dialog=gone"});
+  auto ini = iniValues(e2e::ReadFile(folder + "/Kestrun.ini"));
+  EXPECT_EQ(ini["Bands/NBands"], "20") << "the refused pick stores no band count";
+  EXPECT_NEAR(std::stod(ini["Bands/band1L"]) * 22050, 20.0, 1e-3);
+
+  expectNativePlayerAgrees(fs::path(folder).parent_path() / "config_refused_combo_native", scenario, run, folder,
+                           settings);
+}
+
 // The layout list finds a preset name whatever the case of its accented letters
 // (Windows-1252), so the show lists "\xC9t\xE9" once for two records.
 TEST(ConfigUnderWine, TheLayoutListIgnoresTheCaseOfAccentedLetters) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -46,6 +47,26 @@ bool ink(const unsigned char* p) { return p[0] < 90 && p[1] < 90 && p[2] < 90; }
 bool linkBlue(const unsigned char* p) { return p[2] > 120 && p[2] > p[0] + 60 && p[2] > p[1] + 60; }
 bool notWhite(const unsigned char* p) { return !white(p); }
 bool red(const unsigned char* p) { return p[0] > 150 && p[1] < 100 && p[2] < 100; }
+
+// The white inside of an edit: a run of 50 to 99 white columns under a row that is not
+// white, its ends white for 12 to 18 rows, top to bottom and left to right.
+struct Span {
+  int left, right, top, bottom;
+};
+
+std::vector<Span> editInteriors(const Picture& p) {
+  std::vector<Span> found;
+  for (int y = 1; y < p.height; ++y)
+    for (int x = 0; x < p.width;) {
+      int end = x;
+      while (end < p.width && white(p.at(end, y)) && !white(p.at(end, y - 1))) ++end;
+      int bottom = y;
+      while (end - x >= 50 && bottom < p.height && white(p.at(x, bottom)) && white(p.at(end - 1, bottom))) ++bottom;
+      if (end - x >= 50 && end - x < 100 && bottom - y >= 12 && bottom - y <= 18) found.push_back({x, end, y, bottom});
+      x = std::max(end, x + 1);
+    }
+  return found;
+}
 
 TEST(DialogUnderWine, EachPageShowsAndEscClosesTheDialog) {
   std::string folder = e2e::MakePluginFolder("dialog");
@@ -103,6 +124,34 @@ TEST(DialogUnderWine, TheNoTrackWarningShowsItsWholeText) {
       if (red(p.at(x, y))) left = std::min(left, x), right = std::max(right, x);
   ASSERT_GE(right, 0) << "no red text";
   EXPECT_GT(right - left + 1, 170) << "from x " << left << " to " << right;
+}
+
+// At a 384 000 Hz track the default band edges reach ten characters ("115200.000"): in the
+// column of band 6's low edge, under band 5's "96000.000", the ten-character texts end a
+// digit's width further right than the nine-character one (a clipped text ends 2 pixels further).
+TEST(DialogUnderWine, BandEditsShowTenCharacterEdgesWhole) {
+  std::string folder = e2e::MakePluginFolder("dialog_band_edges");
+  std::ofstream(folder + "/Kestrun.ini", std::ios::binary) << "[General]\r\nAdvancedMode=1\r\n";
+  std::string png = folder + "/low_bands.png";
+  e2e::PlayerRun run = e2e::RunPlayer(folder, "entry file=\"C:\\Music\\a.wav\" title=\"A\" rate=384000 seconds=0.1\n"
+                                              "ui screenshot \"" + e2e::WinePath(png) + "\"\nui esc\nconfig\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  Picture p = readPng(png);
+  ASSERT_GT(p.width, 0) << run.report;
+  // Row by row, four edits: band N low and high, band N + 5 low and high.
+  std::vector<Span> edits = editInteriors(p);
+  ASSERT_EQ(edits.size(), 20u) << run.report;
+  auto lastInk = [&](const Span& e) {
+    int last = -1;
+    for (int y = e.top; y < e.bottom; ++y)
+      for (int x = e.left; x < e.right; ++x)
+        if (ink(p.at(x, y))) last = std::max(last, x);
+    return last;
+  };
+  for (int row = 1; row < 5; ++row) {
+    SCOPED_TRACE("band " + std::to_string(row + 6) + " low");
+    EXPECT_GE(lastInk(edits[static_cast<std::size_t>(4 * row + 2)]), lastInk(edits[2]) + 5);
+  }
 }
 
 TEST(DialogUnderWine, TheCloseBoxClosesTheDialog) {

@@ -15,8 +15,8 @@
 //   ui esc | ui close             press Esc, or the caption's close box
 //
 // Each action reports one line "ui.ACTION=NAME:RESULT", RESULT being what the control
-// shows afterwards (the edit's text, the box's state 0 or 1, the entry picked, the focused
-// control's name) or why nothing was done: none (no such control or entry), hidden,
+// shows afterwards (the edit's text, the box's state 0 or 1, the combo's text, the item
+// picked, the focused control's name) or why nothing was done: none (no such control or entry), hidden,
 // disabled, refused (a type whose click left the focus where it was, the control being
 // left having refused it in its exit check). Each message box reports "ui.box=ANSWER|CAPTION|TEXT" (line breaks as \n, \r)
 // when it is answered; a box with no answer queued gets the first of OK, No and Cancel

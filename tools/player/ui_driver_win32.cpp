@@ -220,7 +220,7 @@ std::string choose(HWND window, const std::string& name, const std::string& text
     SetFocus(w);
     SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageA(GetParent(w), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), CBN_SELCHANGE), reinterpret_cast<LPARAM>(w));
-    return comboEntry(w, static_cast<int>(SendMessageA(w, CB_GETCURSEL, 0, 0)));
+    return TextOf(w);  // what the combo shows: a refused pick puts back a text that may be no entry
   }
   for (HWND item : windowsNamed(window, name)) {
     if (isGroupFrame(item) || TextOf(item) != text) continue;

@@ -184,7 +184,7 @@ TEST(FormLayout, FortyBandEditsByNameOnTheirInnerPages) {
       auto* edit = dynamic_cast<TEdit*>(d.FindComponent(name));
       ASSERT_NE(edit, nullptr);
       EXPECT_EQ(edit->Parent(), band < 10 ? d.TabSheet2 : d.TabSheet3);
-      EXPECT_EQ(edit->Bounds().Width, 64) << "the widest edge, 22050.000, shows whole";
+      EXPECT_EQ(edit->Bounds().Width, 68) << "the widest edge at a 384 000 Hz track, 384000.000, shows whole";
       EXPECT_EQ(edit->Bounds().Height, 21);
       EXPECT_TRUE(edit->OnEnter && edit->OnExit);
       auto* label = dynamic_cast<TLabel*>(d.FindComponent("lblBand" + std::to_string(band + 1)));
