@@ -422,7 +422,6 @@ TEST_F(DialogModes, ATabClickChecksTheEditLeftWhileItShows) {
   }
 }
 
-
 struct AcceleratorCase {
   bool basic;
   const char* typed;
